@@ -1,0 +1,29 @@
+// An attack point: while active, the first body in reach takes one blow and the point goes off.
+#pragma once
+#include <string>
+
+#include "platform/core/core.h"
+
+namespace vorn {
+
+class AttackUniversal : public Component {
+  VORN_COMPONENT(AttackUniversal)
+
+ public:
+  void update() override { DetectCollision(); }
+  void reflect(Reflector& r) override;
+
+  void DetectCollision();
+
+  unsigned collisionLayer = 0;
+  float radius = 1;
+  float damage = 30;
+  bool is_Player = false;
+  bool is_Enemy = false;
+  std::string hit_FX;  // template name of the hit effect
+
+ private:
+  void spawnHitEffect(const Transform& target);
+};
+
+}  // namespace vorn

@@ -1,0 +1,34 @@
+// The debug log: every line kept in order (for the state dump) and echoed to stdout.
+#pragma once
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace vorn {
+
+class Log {
+ public:
+  static void write(std::string line);
+  // Writes `line` only the first time `key` is seen (for "unknown name" reports).
+  static void once(const std::string& key, std::string line);
+  static const std::vector<std::string>& lines();
+  static void clear();
+  static void setEcho(bool echo);
+
+ private:
+  static Log& get();
+  std::vector<std::string> lines_;
+  std::unordered_set<std::string> onceKeys_;
+  bool echo_ = true;
+};
+
+// Debug.Log-style helper: concatenates its arguments.
+template <class... A>
+void logLine(A&&... parts) {
+  std::string s;
+  (s.append(std::string_view(parts)), ...);
+  Log::write(std::move(s));
+}
+
+}  // namespace vorn

@@ -1,0 +1,106 @@
+// Reflection of a component's fields (dump, `set`) and of its operations by name (buttons,
+// animation events, `call`). A component lists both in one `reflect(Reflector&)` override.
+#pragma once
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "platform/core/handle.h"
+#include "platform/math/math.h"
+
+namespace vorn {
+
+// The optional argument of an operation called by name.
+using OpArg = std::variant<std::monostate, bool, int, float, std::string>;
+using OpFn = std::function<void(const OpArg&)>;
+
+// Coercions used when an argument of one kind reaches an operation taking another.
+bool argAsBool(const OpArg& a);
+int argAsInt(const OpArg& a);
+float argAsFloat(const OpArg& a);
+std::string argAsString(const OpArg& a);
+
+class Reflector {
+ public:
+  virtual ~Reflector() = default;
+  virtual void field(std::string_view name, bool& v) = 0;
+  virtual void field(std::string_view name, int& v) = 0;
+  virtual void field(std::string_view name, float& v) = 0;
+  virtual void field(std::string_view name, double& v) = 0;
+  virtual void field(std::string_view name, std::string& v) = 0;
+  virtual void field(std::string_view name, Vec2& v) = 0;
+  virtual void field(std::string_view name, Vec3& v) = 0;
+  virtual void field(std::string_view name, Quat& v) = 0;
+  virtual void field(std::string_view name, Color& v) = 0;
+  virtual void field(std::string_view name, ObjectRef& v) = 0;
+  virtual void field(std::string_view name, RefBase& v) = 0;
+  virtual void field(std::string_view name, std::vector<ObjectRef>& v) = 0;
+  virtual void field(std::string_view name, std::vector<float>& v) = 0;
+  virtual void field(std::string_view name, std::vector<int>& v) = 0;
+  virtual void field(std::string_view name, std::vector<std::string>& v) = 0;
+  virtual void field(std::string_view name, std::vector<Vec3>& v) = 0;
+  // An enumeration, read and written as its index into `names`, dumped as the name.
+  virtual void enumField(std::string_view name, int& v, std::span<const char* const> names) = 0;
+  // Operations: only visitors that want them override this.
+  virtual bool wantsOps() const { return false; }
+  virtual void opImpl(std::string_view /*name*/, OpFn /*fn*/) {}
+
+  void field(std::string_view name, unsigned& v) {
+    int i = static_cast<int>(v);
+    field(name, i);
+    v = static_cast<unsigned>(i);
+  }
+  template <class E>
+    requires std::is_enum_v<E>
+  void enumField(std::string_view name, E& v, std::span<const char* const> names) {
+    int i = static_cast<int>(v);
+    enumField(name, i, names);
+    v = static_cast<E>(i);
+  }
+  template <class D>
+    requires std::is_base_of_v<RefBase, D>
+  void field(std::string_view name, std::vector<D>& v) {
+    // Component lists are dumped as their objects; they are not settable by script.
+    std::vector<ObjectRef> objs;
+    objs.reserve(v.size());
+    for (auto& r : v) objs.push_back(objectOf(r));
+    field(name, objs);
+  }
+
+  // op("Name", [this] { ... }) or op("Name", [this](float x) { ... }); the parameter may be
+  // bool, int, float or std::string (taken by value or const reference).
+  template <class F>
+  void op(std::string_view name, F&& f) {
+    if (!wantsOps()) return;
+    if constexpr (std::is_invocable_v<F&>) {
+      opImpl(name, [f = std::forward<F>(f)](const OpArg&) mutable { f(); });
+    } else {
+      using A = std::decay_t<typename FirstArg<decltype(&std::decay_t<F>::operator())>::type>;
+      opImpl(name, [f = std::forward<F>(f)](const OpArg& a) mutable { f(argAs<A>(a)); });
+    }
+  }
+
+ private:
+  template <class M> struct FirstArg;
+  template <class C, class R, class A> struct FirstArg<R (C::*)(A) const> { using type = A; };
+  template <class C, class R, class A> struct FirstArg<R (C::*)(A)> { using type = A; };
+  template <class A>
+  static A argAs(const OpArg& a) {
+    if constexpr (std::is_same_v<A, bool>) return argAsBool(a);
+    else if constexpr (std::is_integral_v<A>) return static_cast<A>(argAsInt(a));
+    else if constexpr (std::is_floating_point_v<A>) return static_cast<A>(argAsFloat(a));
+    else return argAsString(a);
+  }
+  static ObjectRef objectOf(const RefBase& r);
+};
+
+// Calls `name` on `c` if it lists it; false when it has no such operation.
+bool callOperation(Component& c, std::string_view name, const OpArg& arg = {});
+// Whether `c` lists an operation `name`.
+bool hasOperation(Component& c, std::string_view name);
+
+}  // namespace vorn

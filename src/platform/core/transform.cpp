@@ -1,0 +1,169 @@
+#include "platform/core/transform.h"
+
+#include <algorithm>
+
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+
+namespace vorn {
+namespace {
+uint64_t gStamp = 0;
+}
+
+uint64_t Transform::currentStamp() { return gStamp; }
+void Transform::touch() { stamp_ = ++gStamp; }
+
+bool Transform::changedSince(uint64_t stamp) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t->stamp_ > stamp) return true;
+  return false;
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+Transform& Transform::child(size_t i) const { return children_.at(i)->transform(); }
+
+int Transform::siblingIndex() const {
+  const auto& list = parent_ ? parent_->children_ : owner_->world().roots();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == owner_) return static_cast<int>(i);
+  return -1;
+}
+
+void Transform::setSiblingIndex(int index) {
+  auto& list = parent_ ? parent_->children_ : owner_->world().roots_;
+  int from = siblingIndex();
+  if (from < 0) return;
+  index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+  auto item = std::move(list[from]);
+  list.erase(list.begin() + from);
+  list.insert(list.begin() + index, std::move(item));
+}
+
+bool Transform::isChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+Transform* Transform::find(std::string_view path) const {
+  const Transform* cur = this;
+  while (!path.empty() && cur) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (auto& c : cur->children_)
+      if (c->name() == part) {
+        next = &c->transform();
+        break;
+      }
+    cur = next;
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(cur);
+}
+
+void Transform::setParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  if (parent && parent->isChildOf(*this)) return;  // would make a cycle
+  math::Pose world = worldPose();
+  World& w = owner_->world();
+  auto& from = parent_ ? parent_->children_ : w.roots_;
+  auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == owner_; });
+  std::unique_ptr<GameObject> self = std::move(*it);
+  from.erase(it);
+  parent_ = parent;
+  (parent ? parent->children_ : w.roots_).push_back(std::move(self));
+  if (worldPositionStays) {
+    setPositionAndRotation(world.position, world.rotation);
+    Vec3 ps = parent ? parent->lossyScale() : math::kOne;
+    auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
+    localScale_ = Vec3(div(world.scale.x, ps.x), div(world.scale.y, ps.y), div(world.scale.z, ps.z));
+  }
+  touch();
+  owner_->propagateActive(parent ? parent->owner_->activeInHierarchy() : true);
+}
+
+void Transform::setLocalPosition(const Vec3& p) {
+  localPosition_ = p;
+  touch();
+}
+void Transform::setLocalRotation(const Quat& q) {
+  localRotation_ = glm::normalize(q);
+  touch();
+}
+void Transform::setLocalScale(const Vec3& s) {
+  localScale_ = s;
+  touch();
+}
+
+math::Pose Transform::worldPose() const {
+  math::Pose p{localPosition_, localRotation_, localScale_};
+  for (const Transform* t = parent_; t; t = t->parent_) {
+    p.position = t->localPosition_ + t->localRotation_ * (t->localScale_ * p.position);
+    p.rotation = t->localRotation_ * p.rotation;
+    p.scale = t->localScale_ * p.scale;
+  }
+  return p;
+}
+
+Vec3 Transform::position() const { return worldPose().position; }
+Quat Transform::rotation() const {
+  Quat q = localRotation_;
+  for (const Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
+  return q;
+}
+Vec3 Transform::lossyScale() const { return worldPose().scale; }
+Mat4 Transform::localToWorldMatrix() const {
+  Mat4 m = math::Pose{localPosition_, localRotation_, localScale_}.matrix();
+  for (const Transform* t = parent_; t; t = t->parent_)
+    m = math::Pose{t->localPosition_, t->localRotation_, t->localScale_}.matrix() * m;
+  return m;
+}
+
+void Transform::setPosition(const Vec3& p) {
+  localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  touch();
+}
+
+void Transform::setRotation(const Quat& q) {
+  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  touch();
+}
+
+void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
+  setPosition(p);
+  setRotation(q);
+}
+
+Vec3 Transform::transformPoint(const Vec3& p) const { return worldPose().transformPoint(p); }
+Vec3 Transform::inverseTransformPoint(const Vec3& p) const {
+  // Walk down from the root so non-uniform scales invert in the right order.
+  if (!parent_) return math::Pose{localPosition_, localRotation_, localScale_}.inverseTransformPoint(p);
+  return math::Pose{localPosition_, localRotation_, localScale_}.inverseTransformPoint(
+      parent_->inverseTransformPoint(p));
+}
+
+void Transform::translate(const Vec3& delta, bool worldSpace) {
+  setPosition(position() + (worldSpace ? delta : rotation() * delta));
+}
+
+void Transform::rotate(const Vec3& eulerDeg, bool worldSpace) {
+  Quat r = math::euler(eulerDeg);
+  if (worldSpace)
+    setRotation(r * rotation());
+  else
+    setLocalRotation(localRotation_ * r);
+}
+
+void Transform::lookAt(const Vec3& worldPoint, const Vec3& up) {
+  Vec3 d = worldPoint - position();
+  if (glm::dot(d, d) < 1e-12f) return;
+  setRotation(math::lookRotation(d, up));
+}
+
+}  // namespace vorn

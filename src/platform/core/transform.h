@@ -1,0 +1,87 @@
+// A GameObject's placement: parent, ordered children, local and world position/rotation/scale.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/fwd.h"
+#include "platform/math/math.h"
+
+namespace vorn {
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform* parent() const { return parent_; }
+  Transform* root();
+  // Re-parents; by default the world placement is kept. nullptr makes it a root.
+  void setParent(Transform* parent, bool worldPositionStays = true);
+  size_t childCount() const { return children_.size(); }
+  Transform& child(size_t i) const;
+  int siblingIndex() const;
+  void setSiblingIndex(int index);
+  bool isChildOf(const Transform& ancestor) const;
+  // Descendant by path of names ("Arm/Hand"), or nullptr.
+  Transform* find(std::string_view path) const;
+
+  const Vec3& localPosition() const { return localPosition_; }
+  const Quat& localRotation() const { return localRotation_; }
+  const Vec3& localScale() const { return localScale_; }
+  void setLocalPosition(const Vec3& p);
+  void setLocalRotation(const Quat& q);
+  void setLocalScale(const Vec3& s);
+  Vec3 localEulerAngles() const { return math::eulerAngles(localRotation_); }
+  void setLocalEulerAngles(const Vec3& e) { setLocalRotation(math::euler(e)); }
+
+  Vec3 position() const;
+  Quat rotation() const;
+  Vec3 lossyScale() const;
+  void setPosition(const Vec3& p);
+  void setRotation(const Quat& q);
+  void setPositionAndRotation(const Vec3& p, const Quat& q);
+  Vec3 eulerAngles() const { return math::eulerAngles(rotation()); }
+  void setEulerAngles(const Vec3& e) { setRotation(math::euler(e)); }
+
+  Vec3 forward() const { return rotation() * math::kForward; }
+  Vec3 right() const { return rotation() * math::kRight; }
+  Vec3 up() const { return rotation() * math::kUp; }
+  void setForward(const Vec3& f) { setRotation(math::lookRotation(f)); }
+
+  // World pose of this transform (composed up the parent chain).
+  math::Pose worldPose() const;
+  Mat4 localToWorldMatrix() const;
+  Vec3 transformPoint(const Vec3& p) const;
+  Vec3 inverseTransformPoint(const Vec3& p) const;
+  Vec3 transformDirection(const Vec3& d) const { return rotation() * d; }
+  Vec3 inverseTransformDirection(const Vec3& d) const { return glm::inverse(rotation()) * d; }
+
+  void translate(const Vec3& delta, bool worldSpace = false);
+  void rotate(const Vec3& eulerDeg, bool worldSpace = false);
+  void lookAt(const Vec3& worldPoint, const Vec3& up = math::kUp);
+
+  // Change stamps: every set bumps a global counter. A world pose changed after `stamp` if
+  // this transform or an ancestor was set since then (physics uses this to spot teleports).
+  uint64_t changeStamp() const { return stamp_; }
+  bool changedSince(uint64_t stamp) const;
+  static uint64_t currentStamp();
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void touch();
+
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
+  uint64_t stamp_ = 0;
+};
+
+}  // namespace vorn

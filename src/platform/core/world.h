@@ -1,0 +1,229 @@
+// The world: every object of the running scene, time, and the frame, run as one pipeline:
+//
+//   1. FrameStart stage (platform events -> input, UI pointer events, queued callbacks)
+//   2. start() of components that have not started
+//   3. physics steps, fixed 0.02 s from accumulated scaled time: fixedUpdate of all, then the
+//      PhysicsStep stage (one simulation step, then trigger reports)
+//   4. update() of all
+//   5. delayed calls, then routines whose wait is over; delayed destructions come due
+//   6. Animation stage (animators advance, animation events)
+//   7. lateUpdate() of all, then the AfterLateUpdate stage (particles)
+//   8. Visibility stage (camera visibility reports)
+//   9. Render stage, then onGui() of all, then the AfterGui stage
+//  10. routines waiting for the end of the frame; destroyed objects go away; a scene load
+//      asked for during the frame happens now
+//
+// Modules (physics, animation, ...) plug into the stages and live as services of the world.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/component.h"
+#include "platform/core/object.h"
+#include "platform/core/routine.h"
+#include "platform/core/tags.h"
+#include "platform/core/time.h"
+
+namespace vorn {
+
+enum class Stage { FrameStart, PhysicsStep, Animation, AfterLateUpdate, Visibility, Render, AfterGui, kCount };
+
+using TemplateBuilder = std::function<GameObject&(World&)>;
+using SceneBuilder = std::function<void(World&)>;
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- objects ---
+  // A new active root object (or child of `parent`). Its components get their hooks as they
+  // are added, unless a template or scene is being built.
+  GameObject& createObject(std::string name, Transform* parent = nullptr);
+  // Marks the object (and its subtree) for destruction at the end of this frame, or after
+  // `delay` scaled seconds.
+  void destroy(GameObject& obj, float delay = 0.0f);
+  void destroy(Component& c);
+  // Keeps a root object across scene loads.
+  void dontDestroyOnLoad(GameObject& obj);
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  size_t objectCount() const { return objectCount_; }
+
+  // --- finding (hierarchy order, depth first) ---
+  GameObject* find(std::string_view name) const;  // first active object with the name
+  GameObject* findWithTag(std::string_view tag) const;  // first active with the tag
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  // Script paths: "A/B/C" from a root, "#Tag", or a bare name (active objects first).
+  GameObject* findPath(std::string_view path) const;
+  template <class T>
+  T* findComponent() const {
+    T* found = nullptr;
+    visit([&](GameObject& o) {
+      if (!found && o.activeInHierarchy()) found = o.getComponent<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  // Depth-first over every object; `fn` returns false to stop.
+  void visit(const std::function<bool(GameObject&)>& fn) const;
+
+  // --- templates and resources ---
+  void registerTemplate(std::string name, TemplateBuilder builder);
+  bool hasTemplate(std::string_view name) const;
+  // Builds a fresh copy at the given placement (hooks run once the builder is done).
+  // nullptr and a log line for an unknown template.
+  GameObject* instantiate(std::string_view name, const Vec3& position = {}, const Quat& rotation = math::kIdentity,
+                          Transform* parent = nullptr);
+  // Any shared resource by type and path (clips, textures, controllers...).
+  template <class T>
+  void addAsset(const std::string& path, std::shared_ptr<T> asset) {
+    assets_[{std::type_index(typeid(T)), path}] = std::move(asset);
+  }
+  template <class T>
+  std::shared_ptr<T> asset(const std::string& path) const {
+    auto it = assets_.find({std::type_index(typeid(T)), path});
+    return it == assets_.end() ? nullptr : std::static_pointer_cast<T>(it->second);
+  }
+
+  // --- scenes ---
+  void registerScene(std::string name, SceneBuilder builder);
+  // Loads at the end of the current frame; false (and a log line) for an unknown scene.
+  bool loadScene(std::string_view name);
+  // Builds a scene at once (start-up, tests).
+  bool loadSceneNow(std::string_view name);
+  const std::string& sceneName() const { return sceneName_; }
+  // Runs `build` with hooks held until it returns (what templates and scenes use).
+  void buildScope(const std::function<void()>& build);
+
+  // --- time and the frame ---
+  const Time& time() const { return time_; }
+  void setTimeScale(float s);
+  float timeScale() const { return time_.timeScale; }
+  // Runs one frame of `realDt` unscaled seconds.
+  void step(float realDt);
+
+  // --- modules ---
+  using StageFn = std::function<void(World&)>;
+  // Runs `fn` at `stage`, lower `order` first. The id removes it again.
+  int onStage(Stage stage, int order, StageFn fn);
+  void removeStage(int id);
+  template <class T>
+  T* service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  template <class T>
+  T& addService(std::shared_ptr<T> s) {
+    T& ref = *s;
+    services_[std::type_index(typeid(T))] = std::move(s);
+    return ref;
+  }
+
+  // Extra top-level sections of the state dump ("audio", "saveStore", ...), written by the
+  // module that owns them. Registering a name again replaces the writer.
+  using DumpFn = std::function<void(nlohmann::json& out)>;
+  void addDumpSection(std::string name, DumpFn fn);
+  const std::vector<std::pair<std::string, DumpFn>>& dumpSections() const { return dumpSections_; }
+
+  TagTable& tags() { return tags_; }
+  const TagTable& tags() const { return tags_; }
+  LayerTable& layers() { return layers_; }
+  const LayerTable& layers() const { return layers_; }
+
+  // Deferred work of components (used by Component::invoke and startRoutine).
+  void invoke(Component& c, std::string_view op, float delay);
+  void cancelInvoke(const Component& c, std::string_view op);
+  bool isInvoking(const Component& c, std::string_view op) const;
+  RoutineHandle startRoutine(Component& c, Routine r);
+  void stopRoutine(RoutineHandle h);
+  void stopRoutines(const Component& c);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+  struct Invocation {
+    RefBase target;
+    std::string op;
+    double due;
+    uint64_t seq;
+  };
+  struct RoutineEntry {
+    uint64_t id;
+    RefBase owner;
+    Routine routine;
+    double due;            // for Seconds
+    uint64_t frame;        // frame it last waited in (for NextFrame)
+    bool stopped = false;
+  };
+  struct StageEntry {
+    int id;
+    int order;
+    StageFn fn;
+  };
+  struct AssetKey {
+    std::type_index type;
+    std::string path;
+    bool operator==(const AssetKey&) const = default;
+  };
+  struct AssetKeyHash {
+    size_t operator()(const AssetKey& k) const { return k.type.hash_code() ^ std::hash<std::string>()(k.path); }
+  };
+
+  void runStage(Stage s);
+  void runStarts();
+  void runPhysics();
+  template <class Hook>
+  void forEachLive(Hook hook, bool needStarted);
+  void runInvocations();
+  void runRoutines(bool endOfFrame);
+  bool routineReady(const RoutineEntry& e, bool endOfFrame) const;
+  void advanceRoutine(RoutineEntry& e);
+  void flushDestroyed();
+  void destroyNow(GameObject& obj);
+  void releaseObject(GameObject& obj);
+  void buildScene(std::string_view name);
+  void registerComponent(Component& c);
+  void componentBecameLive(Component& c);
+  void activateComponent(Component& c);
+  void deactivateComponent(Component& c);
+  bool building() const { return buildDepth_ > 0; }
+
+  Time time_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  size_t objectCount_ = 0;
+  std::vector<Component*> components_;  // creation order, the frame's iteration list
+  std::vector<Component*> toStart_;
+  std::vector<Component*> heldDuringBuild_;
+  std::vector<GameObject*> toDestroy_;
+  std::vector<Component*> componentsToDestroy_;
+  bool anyDestroyed_ = false;
+  int buildDepth_ = 0;
+  std::vector<Invocation> invocations_;
+  uint64_t invocationSeq_ = 0;
+  std::vector<std::pair<ObjectRef, double>> delayedDestroys_;
+  std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  uint64_t routineSeq_ = 0;
+  std::vector<StageEntry> stages_[static_cast<int>(Stage::kCount)];
+  int stageSeq_ = 0;
+  std::unordered_map<std::string, TemplateBuilder> templates_;
+  std::unordered_map<std::string, SceneBuilder> scenes_;
+  std::unordered_map<AssetKey, std::shared_ptr<void>, AssetKeyHash> assets_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  std::vector<std::pair<std::string, DumpFn>> dumpSections_;
+  std::string sceneName_;
+  std::string pendingScene_;
+  TagTable tags_;
+  LayerTable layers_;
+};
+
+}  // namespace vorn

@@ -1,0 +1,66 @@
+// Renderer: what makes an object drawn and seen by cameras. The visibility stage tests each
+// renderer's world bounds against every active camera and tells the components of its object
+// with onBecameVisible / onBecameInvisible. A fully transparent renderer draws nothing yet still
+// counts for visibility.
+//
+// MeshRenderer draws one of the built-in meshes, sized like the engine's primitives and then
+// scaled by the transform: Box 1x1x1, Sphere diameter 1, Capsule diameter 1 and height 2 (along
+// Y), Cylinder diameter 1 and height 2 (along Y), Plane 10x10 on XZ facing +Y. All are centred
+// on the object.
+#pragma once
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/math/bounds.h"
+#include "platform/math/math.h"
+
+namespace vorn {
+
+class Renderer : public Component {
+ public:
+  Color color{1, 1, 1, 1};  // material colour; alpha below 1 blends, alpha 0 draws nothing
+  std::string texture;      // texture asset name (see texture.h); empty: plain colour
+  bool castShadows = true;
+  bool receiveShadows = true;
+
+  // Bounds in the object's local space; the world bounds follow the transform.
+  virtual Bounds localBounds() const = 0;
+  virtual Bounds bounds() const;
+  // Visible to at least one camera as of the last visibility stage.
+  bool isVisible() const { return visible_; }
+  bool isTransparent() const { return color.a < 1.0f; }
+  bool drawsNothing() const { return color.a <= 0.0f; }
+
+  void reflect(Reflector& r) override;
+
+ protected:
+  void onCreate() override;
+  void onDestroy() override;
+
+ private:
+  friend class VisibilitySystem;
+  bool visible_ = false;
+};
+
+enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane };
+inline constexpr const char* kMeshKindNames[] = {"Box", "Sphere", "Capsule", "Cylinder", "Plane"};
+
+class MeshRenderer : public Renderer {
+  VORN_COMPONENT(MeshRenderer)
+ public:
+  MeshRenderer() = default;
+  explicit MeshRenderer(MeshKind kind, Color c = {1, 1, 1, 1}) : mesh(kind) { color = c; }
+
+  MeshKind mesh = MeshKind::Box;
+  // Texture coordinates repeat this many times over each face (building windows, grids).
+  Vec2 textureScale{1, 1};
+
+  Bounds localBounds() const override;
+  // Of the mesh's geometry (what the statistics overlay counts).
+  int triangleCount() const;
+  int vertexCount() const;
+
+  void reflect(Reflector& r) override;
+};
+
+}  // namespace vorn

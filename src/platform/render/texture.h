@@ -1,0 +1,28 @@
+// Texture: RGBA8 pixels kept on the CPU as a world asset (world.addAsset<Texture>(name, ...)).
+// The GL renderer uploads each one on first use. A few procedural textures are built in and
+// can be named without being added: "checker", "grid", "windows", "asphalt", "dot".
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/fwd.h"
+
+namespace vorn {
+
+struct Texture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // rows from the top, 4 bytes a pixel
+  uint64_t version = 1;       // bump after changing pixels so the GPU copy is refreshed
+
+  static std::shared_ptr<Texture> solid(int w, int h, uint32_t rgba);
+};
+
+// The named texture: a world asset, else a built-in procedural one, else nullptr.
+std::shared_ptr<Texture> findTexture(World& world, const std::string& name);
+// The built-in procedural texture, or nullptr for an unknown name.
+std::shared_ptr<Texture> builtinTexture(const std::string& name);
+
+}  // namespace vorn
