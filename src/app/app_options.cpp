@@ -1,0 +1,88 @@
+#include "app/app_options.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace vorn {
+namespace {
+template <class T>
+bool parseNumber(std::string_view s, T& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+const char* usageText() {
+  return "usage: vorn [--headless] [--script FILE] [--frames N] [--dump FILE] [--save-dir DIR]\n"
+         "            [--seed N] [--fps N] [--screenshot FILE] [--size WxH]\n"
+         "  (no options)        play in a window\n"
+         "  --headless          run with no window and no sound, at a fixed frame time\n"
+         "  --screenshot FILE   render after --frames N (and --script) into a PNG and exit\n";
+}
+
+std::optional<AppOptions> parseArgs(int argc, const char* const* argv, std::string& error) {
+  AppOptions o;
+  bool headless = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&](std::string_view& v) {
+      if (i + 1 >= argc) {
+        error = std::string(a) + " needs a value";
+        return false;
+      }
+      v = argv[++i];
+      return true;
+    };
+    std::string_view v;
+    if (a == "--headless") {
+      headless = true;
+    } else if (a == "--script" || a == "--dump" || a == "--save-dir" || a == "--screenshot" || a == "--scene") {
+      if (!value(v)) return std::nullopt;
+      if (v.empty()) {
+        error = std::string(a) + " needs a non-empty value";
+        return std::nullopt;
+      }
+      (a == "--script" ? o.script : a == "--dump" ? o.dump : a == "--save-dir" ? o.saveDir : a == "--scene" ? o.scene : o.screenshot) = std::string(v);
+    } else if (a == "--frames") {
+      int n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, n) || n < 0) {
+        error = "--frames needs a whole number >= 0, got '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, o.seed)) {
+        error = "--seed needs a whole number >= 0, got '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--fps") {
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, o.fps) || o.fps < 1 || o.fps > 1000) {
+        error = "--fps needs a whole number in 1..1000, got '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--size") {
+      if (!value(v)) return std::nullopt;
+      size_t x = v.find('x');
+      if (x == std::string_view::npos || !parseNumber(v.substr(0, x), o.width) ||
+          !parseNumber(v.substr(x + 1), o.height) || o.width < 16 || o.height < 16) {
+        error = "--size needs WIDTHxHEIGHT, got '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+    } else {
+      error = "unknown option '" + std::string(a) + "'";
+      return std::nullopt;
+    }
+  }
+  if (headless && !o.screenshot.empty()) {
+    error = "--headless and --screenshot cannot be combined";
+    return std::nullopt;
+  }
+  o.mode = !o.screenshot.empty() ? AppMode::Screenshot : headless ? AppMode::Headless : AppMode::Window;
+  return o;
+}
+
+}  // namespace vorn

@@ -1,0 +1,49 @@
+#include "app/headless.h"
+
+#include <cstdio>
+
+#include "app/dump.h"
+#include "app/modules.h"
+#include "app/script.h"
+#include "platform/core/core.h"
+#include "platform/math/random.h"
+
+namespace vorn {
+
+int runHeadless(const AppOptions& o) {
+  gameRandom().setSeed(o.seed);
+  World world;
+  installAll(world, ModuleOptions{true, o.saveDir, o.width, o.height});
+  registerGame(world);
+  if (!world.loadSceneNow(o.scene)) {
+    std::fprintf(stderr, "vorn: no scene '%s'\n", o.scene.c_str());
+    return 1;
+  }
+  const float dt = 1.0f / static_cast<float>(o.fps);
+  ScriptContext ctx{world};
+  ctx.fps = o.fps;
+  ctx.screenSize = Vec2(o.width, o.height);
+  ctx.dumpDefault = o.dump;
+  ctx.advance = [&](int n) {
+    for (int i = 0; i < n; ++i) world.step(dt);
+  };
+  // The script runs first, then any --frames; the dump is written last.
+  if (!o.script.empty()) {
+    ScriptResult r = runScriptFile(ctx, o.script);
+    if (!r.ok) {
+      std::fprintf(stderr, "vorn: script %s: %s\n", o.script.c_str(), r.message.c_str());
+      return 3;
+    }
+  }
+  if (o.frames) ctx.advance(*o.frames);
+  if (!o.dump.empty()) {
+    std::string err;
+    if (!writeDump(world, o.dump, err)) {
+      std::fprintf(stderr, "vorn: %s\n", err.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace vorn

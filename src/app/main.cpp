@@ -1,0 +1,16 @@
+#include <cstdio>
+
+#include "app/app_options.h"
+#include "app/headless.h"
+#include "app/window.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = vorn::parseArgs(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "vorn: %s\n%s", error.c_str(), vorn::usageText());
+    return 2;
+  }
+  if (options->mode == vorn::AppMode::Headless) return vorn::runHeadless(*options);
+  return vorn::runWindow(*options);
+}

@@ -1,0 +1,251 @@
+#include "app/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/dump.h"
+#include "app/reflect_json.h"
+#include "platform/core/core.h"
+
+namespace vorn {
+using nlohmann::json;
+
+namespace {
+std::map<std::string, CommandFn, std::less<>>& commands() {
+  static std::map<std::string, CommandFn, std::less<>> c;
+  return c;
+}
+
+std::string show(const json& j) { return j.is_string() ? j.get<std::string>() : j.dump(); }
+
+// Compares a field's value with the script's text: numbers numerically, the rest as text.
+bool compare(const json& actual, std::string_view op, const std::string& expected) {
+  int c;
+  if (actual.is_number() || actual.is_boolean()) {
+    double a = actual.is_boolean() ? (actual.get<bool>() ? 1 : 0) : actual.get<double>();
+    double e;
+    if (expected == "true" || expected == "false") {
+      e = expected == "true" ? 1 : 0;
+    } else {
+      char* end = nullptr;
+      e = std::strtod(expected.c_str(), &end);
+      if (end == expected.c_str() || *end) throw ScriptError("'" + expected + "' is not a number");
+    }
+    // Tolerate float rounding in == and != so "30" matches 30.000001.
+    double tol = 1e-4 * std::max(1.0, std::abs(e));
+    c = std::abs(a - e) <= tol ? 0 : (a < e ? -1 : 1);
+  } else {
+    std::string a = show(actual);
+    if (actual.is_array()) {
+      // Vectors: compare element-wise with the same tolerance, text written "x,y,z".
+      std::string s = expected;
+      for (char& ch : s)
+        if (ch == ',' || ch == '(' || ch == ')') ch = ' ';
+      std::istringstream in(s);
+      std::vector<double> want;
+      double x;
+      while (in >> x) want.push_back(x);
+      bool same = want.size() == actual.size();
+      for (size_t i = 0; same && i < want.size(); ++i)
+        same = actual[i].is_number() && std::abs(actual[i].get<double>() - want[i]) <= 1e-3 * std::max(1.0, std::abs(want[i]));
+      c = same ? 0 : 1;
+      if (op != "==" && op != "!=") throw ScriptError("only == and != compare vectors");
+    } else {
+      c = a.compare(expected);
+      c = c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+  }
+  if (op == "==") return c == 0;
+  if (op == "!=") return c != 0;
+  if (op == "<") return c < 0;
+  if (op == "<=") return c <= 0;
+  if (op == ">") return c > 0;
+  if (op == ">=") return c >= 0;
+  throw ScriptError("unknown comparison '" + std::string(op) + "' (use == != < <= > >=)");
+}
+
+json fieldValue(Component& c, std::string_view field) {
+  if (auto v = readField(c, field)) return *v;
+  if (field == "enabled") return c.enabled();
+  throw ScriptError("no field '" + std::string(field) + "' on " + std::string(c.typeName()) + " of '" +
+                    c.gameObject().path() + "'");
+}
+
+void expectCommand(ScriptContext& ctx, const Args& a) {
+  if (a.size() == 2 && (a[1] == "active" || a[1] == "inactive" || a[1] == "missing")) {
+    GameObject* o = ctx.world.findPath(a[0]);
+    if (a[1] == "missing") {
+      if (o) throw ScriptError("expected '" + a[0] + "' to be missing, but it exists");
+      return;
+    }
+    if (!o) throw ScriptError("no object '" + a[0] + "'");
+    bool want = a[1] == "active";
+    if (o->activeInHierarchy() != want)
+      throw ScriptError("expected '" + a[0] + "' " + a[1] + ", but it is " + (want ? "inactive" : "active"));
+    return;
+  }
+  if (a.size() == 4 && a[0] == "count") {
+    size_t n = ctx.world.findAllWithTag(a[1]).size();
+    if (!compare(json(n), a[2], a[3]))
+      throw ScriptError("expected count of tag '" + a[1] + "' " + a[2] + " " + a[3] + ", actual " + std::to_string(n));
+    return;
+  }
+  ScriptContext::arity(a, 5, 5, "expect PATH COMPONENT FIELD OP VALUE | expect PATH active|inactive|missing | expect count TAG OP N");
+  GameObject& o = ctx.object(a[0]);
+  Component& c = ctx.component(o, a[1]);
+  json v = fieldValue(c, a[2]);
+  if (!compare(v, a[3], a[4]))
+    throw ScriptError("expected " + a[0] + " " + a[1] + "." + a[2] + " " + a[3] + " " + a[4] + ", actual " + show(v));
+}
+
+void registerCoreCommands() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  registerCommand("frames", [](ScriptContext& ctx, const Args& a) {
+    ScriptContext::arity(a, 1, 1, "frames N");
+    int n = ScriptContext::integer(a[0]);
+    if (n < 0) throw ScriptError("frames needs N >= 0");
+    ctx.advance(n);
+  });
+  registerCommand("seconds", [](ScriptContext& ctx, const Args& a) {
+    ScriptContext::arity(a, 1, 1, "seconds S");
+    float s = ScriptContext::number(a[0]);
+    if (s < 0) throw ScriptError("seconds needs S >= 0");
+    // A little below the exact product so 0.5 s at 60 fps is 30 frames, not 31.
+    ctx.advance(static_cast<int>(std::ceil(double(s) * ctx.fps - 1e-6)));
+  });
+  registerCommand("call", [](ScriptContext& ctx, const Args& a) {
+    ScriptContext::arity(a, 3, 4, "call PATH COMPONENT OPERATION [ARG]");
+    Component& c = ctx.component(ctx.object(a[0]), a[1]);
+    OpArg arg;
+    if (a.size() == 4) {
+      const std::string& s = a[3];
+      int i;
+      auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), i);
+      char* end = nullptr;
+      float f = std::strtof(s.c_str(), &end);
+      if (s == "true" || s == "false") arg = (s == "true");
+      else if (ec == std::errc() && p == s.data() + s.size()) arg = i;
+      else if (end != s.c_str() && !*end) arg = f;
+      else arg = s;
+    }
+    if (!callOperation(c, a[2], arg))
+      throw ScriptError("no operation '" + a[2] + "' on " + a[1] + " of '" + a[0] + "'");
+  });
+  registerCommand("set", [](ScriptContext& ctx, const Args& a) {
+    ScriptContext::arity(a, 4, 4, "set PATH COMPONENT FIELD VALUE");
+    Component& c = ctx.component(ctx.object(a[0]), a[1]);
+    std::string err = writeField(c, a[2], a[3]);
+    if (!err.empty() && a[2] == "enabled" && (a[3] == "true" || a[3] == "false")) {
+      c.setEnabled(a[3] == "true");
+      return;
+    }
+    if (!err.empty()) throw ScriptError(a[1] + "." + a[2] + ": " + err);
+  });
+  registerCommand("place", [](ScriptContext& ctx, const Args& a) {
+    ScriptContext::arity(a, 4, 5, "place PATH X Y Z [YAW]");
+    GameObject& o = ctx.object(a[0]);
+    Vec3 p(ScriptContext::number(a[1]), ScriptContext::number(a[2]), ScriptContext::number(a[3]));
+    Quat r = a.size() == 5 ? math::euler(0, ScriptContext::number(a[4]), 0) : o.transform().rotation();
+    // Physics notices the transform change and teleports the body with it.
+    o.transform().setPositionAndRotation(p, r);
+  });
+  registerCommand("expect", expectCommand);
+  registerCommand("dump", [](ScriptContext& ctx, const Args& a) {
+    ScriptContext::arity(a, 0, 1, "dump FILE");
+    std::string path = a.empty() ? ctx.dumpDefault : a[0];
+    if (path.empty()) throw ScriptError("dump needs a FILE (or --dump)");
+    std::string err;
+    if (!writeDump(ctx.world, path, err)) throw ScriptError(err);
+  });
+}
+}  // namespace
+
+void registerCommand(std::string name, CommandFn fn) { commands()[std::move(name)] = std::move(fn); }
+
+GameObject& ScriptContext::object(std::string_view path) const {
+  GameObject* o = world.findPath(path);
+  if (!o) throw ScriptError("no object '" + std::string(path) + "'");
+  return *o;
+}
+
+Component& ScriptContext::component(GameObject& obj, std::string_view type) const {
+  Component* c = obj.getComponent(type);
+  if (!c) throw ScriptError("no component " + std::string(type) + " on '" + obj.path() + "'");
+  return *c;
+}
+
+float ScriptContext::number(std::string_view text) {
+  std::string s(text);
+  char* end = nullptr;
+  float f = std::strtof(s.c_str(), &end);
+  if (s.empty() || *end || !std::isfinite(f)) throw ScriptError("'" + s + "' is not a number");
+  return f;
+}
+
+int ScriptContext::integer(std::string_view text) {
+  int v = 0;
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || p != text.data() + text.size())
+    throw ScriptError("'" + std::string(text) + "' is not a whole number");
+  return v;
+}
+
+void ScriptContext::arity(const Args& a, size_t min, size_t max, std::string_view usage) {
+  if (a.size() < min || a.size() > max) throw ScriptError("usage: " + std::string(usage));
+}
+
+Args tokenize(std::string_view line) {
+  Args out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    if (i >= line.size() || line[i] == '#') break;
+    std::string w;
+    if (line[i] == '"') {
+      size_t close = line.find('"', i + 1);
+      if (close == std::string_view::npos) throw ScriptError("unclosed quote");
+      w = std::string(line.substr(i + 1, close - i - 1));
+      i = close + 1;
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') w += line[i++];
+    }
+    out.push_back(std::move(w));
+  }
+  return out;
+}
+
+ScriptResult runScript(ScriptContext& ctx, std::string_view text) {
+  registerCoreCommands();
+  std::istringstream in{std::string(text)};
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    try {
+      Args words = tokenize(line);
+      if (words.empty()) continue;
+      auto it = commands().find(words[0]);
+      if (it == commands().end()) throw ScriptError("unknown command '" + words[0] + "'");
+      Args args(words.begin() + 1, words.end());
+      it->second(ctx, args);
+    } catch (const ScriptError& e) {
+      return {false, n, "line " + std::to_string(n) + ": " + e.what()};
+    }
+  }
+  return {};
+}
+
+ScriptResult runScriptFile(ScriptContext& ctx, const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {false, 0, "cannot read the script '" + path + "'"};
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return runScript(ctx, ss.str());
+}
+
+}  // namespace vorn

@@ -1,0 +1,60 @@
+// The headless script runner: one command a line, '#' starts a comment. A bad line or a
+// failing `expect` stops the run with a message naming the line (exit code 3).
+//
+// Modules add commands by static registration in their own src/app/commands_<x>.cpp:
+//   static vorn::CommandRegistration reg("tap", [](vorn::ScriptContext& ctx, const vorn::Args& a) {...});
+#pragma once
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/fwd.h"
+#include "platform/math/math.h"
+
+namespace vorn {
+
+// Thrown by a command for a bad line; the runner adds the line number.
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+using Args = std::vector<std::string>;  // the words after the command name
+
+struct ScriptContext {
+  World& world;
+  int fps = 60;
+  Vec2 screenSize{1280, 720};
+  std::function<void(int frames)> advance;  // runs N frames of the world
+  std::string dumpDefault;                  // the --dump file
+
+  // Lookups that throw ScriptError with a clear message.
+  GameObject& object(std::string_view path) const;
+  Component& component(GameObject& obj, std::string_view type) const;
+  static float number(std::string_view text);
+  static int integer(std::string_view text);
+  static void arity(const Args& a, size_t min, size_t max, std::string_view usage);
+};
+
+using CommandFn = std::function<void(ScriptContext&, const Args&)>;
+void registerCommand(std::string name, CommandFn fn);
+struct CommandRegistration {
+  CommandRegistration(std::string name, CommandFn fn) { registerCommand(std::move(name), std::move(fn)); }
+};
+
+// Splits a line into words; "double quotes" keep spaces. Empty for a blank or comment line.
+Args tokenize(std::string_view line);
+
+struct ScriptResult {
+  bool ok = true;
+  int line = 0;
+  std::string message;
+};
+
+// Runs every line of `text`; stops at the first error.
+ScriptResult runScript(ScriptContext& ctx, std::string_view text);
+ScriptResult runScriptFile(ScriptContext& ctx, const std::string& path);
+
+}  // namespace vorn
