@@ -1,0 +1,33 @@
+#include "platform/render/frustum.h"
+
+namespace vorn {
+
+Frustum::Frustum(const Mat4& m) {
+  // Gribb-Hartmann: each plane is the fourth row plus or minus one of the others.
+  Vec4 row[4];
+  for (int i = 0; i < 4; ++i) row[i] = Vec4(m[0][i], m[1][i], m[2][i], m[3][i]);
+  planes_ = {row[3] + row[0], row[3] - row[0], row[3] + row[1],
+             row[3] - row[1], row[3] + row[2], row[3] - row[2]};
+  for (Vec4& p : planes_) {
+    float len = glm::length(Vec3(p));
+    if (len > 0) p /= len;
+  }
+}
+
+bool Frustum::intersects(const Bounds& b) const {
+  for (const Vec4& p : planes_) {
+    Vec3 n(p);
+    // Distance of the box corner furthest along the plane normal.
+    float reach = glm::dot(glm::abs(n), b.extents);
+    if (glm::dot(n, b.center) + p.w + reach < 0) return false;
+  }
+  return true;
+}
+
+bool Frustum::contains(const Vec3& pt) const {
+  for (const Vec4& p : planes_)
+    if (glm::dot(Vec3(p), pt) + p.w < 0) return false;
+  return true;
+}
+
+}  // namespace vorn

@@ -1,0 +1,146 @@
+// Camera visibility reports: once each way, for every camera, headless.
+#include <gtest/gtest.h>
+
+#include "platform/core/core.h"
+#include "platform/render/camera.h"
+#include "platform/render/module.h"
+#include "platform/render/renderer.h"
+
+namespace vorn {
+namespace {
+
+struct VisibilityProbe : Component {
+  VORN_COMPONENT(VisibilityProbe)
+ public:
+  int becameVisible = 0;
+  int becameInvisible = 0;
+  void onBecameVisible() override { ++becameVisible; }
+  void onBecameInvisible() override { ++becameInvisible; }
+};
+
+// Spawns a child renderer when seen and removes it when out of view (like a traffic marker).
+struct Spawner : Component {
+  VORN_COMPONENT(Spawner)
+ public:
+  void onBecameVisible() override {
+    GameObject& car = world().createObject("Car", &transform());
+    car.addComponent<MeshRenderer>();
+  }
+  void onBecameInvisible() override {
+    for (size_t i = 0; i < transform().childCount(); ++i) world().destroy(transform().child(i).gameObject());
+  }
+};
+
+class VisibilityTest : public ::testing::Test {
+ protected:
+  VisibilityTest() {
+    render::install(world);
+    GameObject& camObj = world.createObject("Camera");
+    camera = &camObj.addComponent<Camera>();
+    GameObject& m = world.createObject("Marker");
+    marker = &m;
+    renderer = &m.addComponent<MeshRenderer>(MeshKind::Box, Color(1, 1, 1, 0));  // fully transparent
+    probe = &m.addComponent<VisibilityProbe>();
+    place({0, 0, 10});
+  }
+  void place(Vec3 p) { marker->transform().setPosition(p); }
+  void frame() { world.step(1.0f / 60.0f); }
+  std::pair<int, int> counts() const { return {probe->becameVisible, probe->becameInvisible}; }
+
+  World world;
+  Camera* camera;
+  GameObject* marker;
+  MeshRenderer* renderer;
+  VisibilityProbe* probe;
+};
+
+TEST_F(VisibilityTest, MarkerEnteringAndLeavingViewReportsOnceEachWay) {
+  place({0, 0, -10});  // behind the camera
+  frame();
+  EXPECT_EQ(counts(), std::make_pair(0, 0));
+  place({0, 0, 10});
+  for (int i = 0; i < 5; ++i) frame();
+  EXPECT_EQ(counts(), std::make_pair(1, 0));
+  EXPECT_TRUE(renderer->isVisible());
+  place({0, 0, -10});
+  for (int i = 0; i < 5; ++i) frame();
+  EXPECT_EQ(counts(), std::make_pair(1, 1));
+  EXPECT_FALSE(renderer->isVisible());
+}
+
+TEST_F(VisibilityTest, BoundsTouchingTheFrustumEdgeCount) {
+  // 60 degree vertical fov, 16:9: at z = 10 the half width is 10 * tan(30deg) * 16/9 = 10.26.
+  struct Case {
+    Vec3 position;
+    bool visible;
+  };
+  const Case cases[] = {
+      {{10.6f, 0, 10}, true},     // centre outside, half-extent 0.5 still inside
+      {{11.4f, 0, 10}, false},    // wholly outside to the right (10.77 at its far face)
+      {{0, 0, 0.1f}, true},       // straddles the near plane
+      {{0, 0, 1000.3f}, true},    // straddles the far plane
+      {{0, 0, 1001.0f}, false},   // beyond the far plane
+      {{0, 6.7f, 10}, false},     // above the top plane (6.06 at its far face)
+  };
+  for (const Case& c : cases) {
+    place(c.position);
+    frame();
+    EXPECT_EQ(renderer->isVisible(), c.visible) << c.position.x << "," << c.position.y << "," << c.position.z;
+  }
+}
+
+TEST_F(VisibilityTest, AnyActiveCameraCountsAndEachChangeIsReportedOnce) {
+  GameObject& second = world.createObject("Back camera");
+  second.transform().setEulerAngles({0, 180, 0});
+  Camera& back = second.addComponent<Camera>();
+  frame();
+  EXPECT_EQ(counts(), std::make_pair(1, 0));
+  place({0, 0, -10});  // leaves the front camera, enters the back one
+  frame();
+  EXPECT_EQ(counts(), std::make_pair(1, 0));
+  back.setEnabled(false);  // a disabled camera sees nothing
+  frame();
+  EXPECT_EQ(counts(), std::make_pair(1, 1));
+  second.setActive(true);
+  back.setEnabled(true);
+  frame();
+  EXPECT_EQ(counts(), std::make_pair(2, 1));
+}
+
+TEST_F(VisibilityTest, CullingMaskHidesLayers) {
+  marker->setLayer(5);
+  camera->cullingMask = ~layerBit(5);
+  frame();
+  EXPECT_EQ(counts(), std::make_pair(0, 0));
+  camera->cullingMask = kAllLayers;
+  frame();
+  EXPECT_EQ(counts(), std::make_pair(1, 0));
+}
+
+TEST_F(VisibilityTest, RendererThatStopsTakingPartReportsInvisible) {
+  frame();
+  ASSERT_EQ(counts(), std::make_pair(1, 0));
+  renderer->setEnabled(false);
+  frame();
+  EXPECT_EQ(counts(), std::make_pair(1, 1));
+  renderer->setEnabled(true);
+  frame();
+  EXPECT_EQ(counts(), std::make_pair(2, 1));
+  marker->setActive(false);  // the object's own components still hear that it left the view
+  frame();
+  EXPECT_EQ(counts(), std::make_pair(2, 2));
+}
+
+TEST_F(VisibilityTest, ReportsMayDestroyAndCreateRenderers) {
+  marker->addComponent<Spawner>();
+  frame();
+  ASSERT_EQ(marker->transform().childCount(), 1u);
+  place({0, 0, -10});
+  frame();
+  frame();
+  EXPECT_EQ(marker->transform().childCount(), 0u);
+  EXPECT_EQ(counts(), std::make_pair(1, 1));
+}
+
+}  // namespace
+}  // namespace vorn
