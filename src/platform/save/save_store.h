@@ -1,0 +1,77 @@
+// The game's key-value save store: text and boolean values by key, kept in one SQLite file in
+// the user's data folder. Every save is its own committed transaction, so a value whose save
+// returned survives a crash or a kill. It is a world service that lives across scene loads.
+//
+//   SaveStore& store = SaveStore::get(world);
+//   if (store.hasKey("money")) label = *store.loadText("money");
+//   store.saveText("money", label);
+//
+// A failing write is logged and reported by the false result; it never throws.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/core/fwd.h"
+#include "platform/save/sqlite_db.h"
+
+namespace vorn {
+
+using SaveValue = std::variant<std::string, bool>;
+
+class SaveStore {
+ public:
+  static constexpr const char* kFileName = "vorn.db";
+
+  SaveStore() = default;
+  SaveStore(const SaveStore&) = delete;
+  SaveStore& operator=(const SaveStore&) = delete;
+  ~SaveStore();
+
+  // The service of `world`, added (unopened) if the save module was not installed.
+  static SaveStore& get(World& world);
+  // $XDG_DATA_HOME/vorn, else ~/.local/share/vorn (else ./vorn-data when there is no home).
+  static std::filesystem::path defaultDir();
+
+  // Opens (or creates) the store file in `dir`, closing any file open before. The app calls
+  // this with --save-dir; otherwise the first use opens defaultDir().
+  void open(const std::filesystem::path& dir);
+  void close();
+  bool isOpen() const { return db_.isOpen(); }
+  // The full path of the store file (after open).
+  const std::filesystem::path& file() const { return db_.file(); }
+
+  bool hasKey(std::string_view key);
+  bool saveText(std::string_view key, std::string_view value);
+  bool saveBool(std::string_view key, bool value);
+  // Empty when the key is absent or holds the other kind of value.
+  std::optional<std::string> loadText(std::string_view key);
+  std::optional<bool> loadBool(std::string_view key);
+  // The value as it was saved, of its own kind.
+  std::optional<SaveValue> load(std::string_view key);
+  // Every key with its value, in key order (the state dump).
+  std::vector<std::pair<std::string, SaveValue>> entries();
+
+  // The connection, for platform packages that keep their own tables in the same file (the
+  // ads package's consent answers). Opens the default file on first use.
+  SqliteDb& database();
+
+ private:
+  struct Statements;
+  void ensureOpen();
+  bool save(std::string_view key, int kind, std::string_view value);
+
+  SqliteDb db_;
+  std::unique_ptr<Statements> st_;
+};
+
+namespace save {
+// Adds the SaveStore service and the "saveStore" section of the state dump.
+void install(World& world);
+}  // namespace save
+
+}  // namespace vorn
