@@ -204,7 +204,9 @@ Args tokenize(std::string_view line) {
   size_t i = 0;
   while (i < line.size()) {
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-    if (i >= line.size() || line[i] == '#') break;
+    // '#' opens a comment at the start of a line or as a word of its own; "#Tag" is a path.
+    if (i >= line.size()) break;
+    if (line[i] == '#' && (out.empty() || i + 1 >= line.size() || line[i + 1] == ' ' || line[i + 1] == '\t')) break;
     std::string w;
     if (line[i] == '"') {
       size_t close = line.find('"', i + 1);

@@ -1,4 +1,5 @@
-// The headless script runner: one command a line, '#' starts a comment. A bad line or a
+// The headless script runner: one command a line, '#' starts a comment (at the start of a
+// line or as a word of its own: "#Player" is a path). A bad line or a
 // failing `expect` stops the run with a message naming the line (exit code 3).
 //
 // Modules add commands by static registration in their own src/app/commands_<x>.cpp:

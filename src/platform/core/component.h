@@ -18,6 +18,7 @@
 
 #include "platform/core/fwd.h"
 #include "platform/core/handle.h"
+#include "platform/core/pool.h"
 #include "platform/core/reflect.h"
 
 namespace vorn {
@@ -56,6 +57,10 @@ class Component {
   virtual ~Component();
 
   virtual std::string_view typeName() const = 0;
+
+  // Pooled: sized delete gets the dynamic size through the virtual destructor.
+  static void* operator new(std::size_t size) { return detail::poolAllocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { detail::poolFree(p, size); }
 
   GameObject& gameObject() const { return *object_; }
   Transform& transform() const;

@@ -16,6 +16,8 @@ class GameObject {
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
+  static void* operator new(std::size_t size) { return detail::poolAllocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { detail::poolFree(p, size); }
 
   World& world() const { return *world_; }
   HandleId handleId() const { return id_; }
@@ -87,7 +89,8 @@ class GameObject {
   }
   // By type name, for scripts and tools.
   Component* getComponent(std::string_view typeName) const;
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+  const ComponentList& components() const { return components_; }
 
   // Kept across scene loads (roots only).
   bool persistent() const { return persistent_; }
@@ -118,7 +121,7 @@ class GameObject {
   bool destroying_ = false;
   bool persistent_ = false;
   Transform transform_;
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
 };
 
 }  // namespace vorn

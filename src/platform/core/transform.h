@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "platform/core/fwd.h"
+#include "platform/core/pool.h"
 #include "platform/math/math.h"
 
 namespace vorn {
+
+using ObjectList = std::vector<std::unique_ptr<GameObject>, PoolAllocator<std::unique_ptr<GameObject>>>;
 
 class Transform {
  public:
@@ -77,7 +80,7 @@ class Transform {
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
+  ObjectList children_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};

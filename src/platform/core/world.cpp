@@ -6,6 +6,10 @@
 #include "platform/core/log.h"
 
 namespace vorn {
+namespace {
+// Frame times arrive as floats; a wait of 0.1 s over five 0.02 s frames must end on the fifth.
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
 
 World::World() = default;
 
@@ -357,11 +361,12 @@ bool World::isInvoking(const Component& c, std::string_view op) const {
 }
 
 void World::runInvocations() {
+  const double now = time_.time + kTimeSlack;
   std::vector<Invocation> due;
   for (auto& i : invocations_)
-    if (i.due <= time_.time) due.push_back(i);
+    if (i.due <= now) due.push_back(i);
   if (due.empty()) return;
-  std::erase_if(invocations_, [&](const Invocation& i) { return i.due <= time_.time; });
+  std::erase_if(invocations_, [&](const Invocation& i) { return i.due <= now; });
   std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
   for (auto& i : due) {
     Component* c = i.target.getBase();
@@ -412,7 +417,7 @@ bool World::routineReady(const RoutineEntry& e, bool endOfFrame) const {
   switch (e.routine.waitKind()) {
     case WaitKind::EndOfFrame: return endOfFrame;
     case WaitKind::NextFrame: return !endOfFrame && time_.frameCount > e.frame;
-    case WaitKind::Seconds: return !endOfFrame && time_.time >= e.due;
+    case WaitKind::Seconds: return !endOfFrame && time_.time + kTimeSlack >= e.due;
     case WaitKind::None: return false;
   }
   return false;
@@ -492,9 +497,9 @@ void World::step(float realDt) {
   forEachLive([](Component& c) { c.update(); }, true);          // 4
   runInvocations();                                             // 5
   for (auto& [ref, due] : delayedDestroys_)
-    if (due <= time_.time)
+    if (due <= time_.time + kTimeSlack)
       if (GameObject* o = ref.get()) destroy(*o);
-  std::erase_if(delayedDestroys_, [&](auto& d) { return d.second <= time_.time || !d.first; });
+  std::erase_if(delayedDestroys_, [&](auto& d) { return d.second <= time_.time + kTimeSlack || !d.first; });
   runRoutines(false);
   runStage(Stage::Animation);                                   // 6
   forEachLive([](Component& c) { c.lateUpdate(); }, true);      // 7

@@ -55,7 +55,7 @@ class World {
   void destroy(Component& c);
   // Keeps a root object across scene loads.
   void dontDestroyOnLoad(GameObject& obj);
-  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  const ObjectList& roots() const { return roots_; }
   size_t objectCount() const { return objectCount_; }
 
   // --- finding (hierarchy order, depth first) ---
@@ -199,7 +199,7 @@ class World {
   bool building() const { return buildDepth_ > 0; }
 
   Time time_;
-  std::vector<std::unique_ptr<GameObject>> roots_;
+  ObjectList roots_;
   size_t objectCount_ = 0;
   std::vector<Component*> components_;  // creation order, the frame's iteration list
   std::vector<Component*> toStart_;

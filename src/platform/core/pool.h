@@ -1,0 +1,26 @@
+// Size-class free lists for objects and components, which are made and destroyed by the
+// thousand (enemies, cars, effects). Main thread only, like the rest of the core.
+#pragma once
+#include <cstddef>
+
+namespace vorn::detail {
+
+void* poolAllocate(std::size_t size);
+void poolFree(void* p, std::size_t size) noexcept;
+
+}  // namespace vorn::detail
+
+namespace vorn {
+// std-compatible allocator over the pools, for the small vectors every object carries.
+template <class T>
+struct PoolAllocator {
+  using value_type = T;
+  PoolAllocator() = default;
+  template <class U>
+  PoolAllocator(const PoolAllocator<U>&) {}  // NOLINT
+  T* allocate(std::size_t n) { return static_cast<T*>(detail::poolAllocate(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { detail::poolFree(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const PoolAllocator<U>&) const { return true; }
+};
+}  // namespace vorn

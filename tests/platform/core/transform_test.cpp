@@ -1,0 +1,72 @@
+#include "platform/core/transform.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/core.h"
+
+namespace vorn {
+namespace {
+
+void expectVec(const Vec3& a, const Vec3& b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4);
+  EXPECT_NEAR(a.y, b.y, 1e-4);
+  EXPECT_NEAR(a.z, b.z, 1e-4);
+}
+
+TEST(Transform, ChildWorldPlacementComposesParent) {
+  World w;
+  GameObject& p = w.createObject("P");
+  p.transform().setPosition(Vec3(10, 0, 0));
+  p.transform().setRotation(math::euler(0, 90, 0));
+  p.transform().setLocalScale(Vec3(2, 2, 2));
+  GameObject& c = w.createObject("C", &p.transform());
+  c.transform().setLocalPosition(Vec3(0, 0, 1));
+  // Yaw 90 turns local +Z onto world +X; scale 2 doubles the offset.
+  expectVec(c.transform().position(), Vec3(12, 0, 0));
+  expectVec(c.transform().forward(), Vec3(1, 0, 0));
+  expectVec(c.transform().inverseTransformPoint(Vec3(12, 0, 0)), Vec3(0, 0, 0));
+  expectVec(p.transform().inverseTransformPoint(Vec3(12, 0, 0)), Vec3(0, 0, 1));
+}
+
+TEST(Transform, ReparentingKeepsWorldPlacementUnlessAskedNot) {
+  World w;
+  GameObject& a = w.createObject("A");
+  a.transform().setPosition(Vec3(5, 1, 0));
+  a.transform().setRotation(math::euler(0, 45, 0));
+  GameObject& b = w.createObject("B");
+  b.transform().setPosition(Vec3(1, 2, 3));
+  b.transform().setParent(&a.transform());
+  expectVec(b.transform().position(), Vec3(1, 2, 3));
+  EXPECT_EQ(a.transform().childCount(), 1u);
+  EXPECT_EQ(w.roots().size(), 1u);
+  b.transform().setParent(nullptr, false);
+  EXPECT_EQ(w.roots().size(), 2u);
+  // Local values kept, so the world position changes back to the local one.
+  expectVec(b.transform().position(), b.transform().localPosition());
+}
+
+TEST(Transform, ReparentingUnderAnInactiveParentDeactivates) {
+  World w;
+  GameObject& parent = w.createObject("Parent");
+  parent.setActive(false);
+  GameObject& o = w.createObject("O");
+  o.transform().setParent(&parent.transform());
+  EXPECT_FALSE(o.activeInHierarchy());
+  EXPECT_TRUE(o.activeSelf());
+  // A cycle is refused.
+  parent.transform().setParent(&o.transform());
+  EXPECT_EQ(parent.transform().parent(), nullptr);
+}
+
+TEST(Transform, ChangeStampsSeeAncestorMoves) {
+  World w;
+  GameObject& a = w.createObject("A");
+  GameObject& b = w.createObject("B", &a.transform());
+  uint64_t s = Transform::currentStamp();
+  EXPECT_FALSE(b.transform().changedSince(s));
+  a.transform().setPosition(Vec3(1, 0, 0));
+  EXPECT_TRUE(b.transform().changedSince(s));
+}
+
+}  // namespace
+}  // namespace vorn

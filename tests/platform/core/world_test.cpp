@@ -1,0 +1,259 @@
+#include "platform/core/world.h"
+
+#include <gtest/gtest.h>
+
+#include "probe.h"
+
+namespace vorn {
+namespace {
+using test::journal;
+using test::Probe;
+
+class WorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    journal().clear();
+    Log::setEcho(false);
+    Log::clear();
+  }
+  World world;
+};
+
+// Records the world's own stages into the journal so the whole pipeline is visible.
+void journalStages(World& w) {
+  const std::pair<Stage, const char*> stages[] = {{Stage::FrameStart, "FrameStart"},
+                                                  {Stage::PhysicsStep, "PhysicsStep"},
+                                                  {Stage::Animation, "Animation"},
+                                                  {Stage::AfterLateUpdate, "AfterLateUpdate"},
+                                                  {Stage::Visibility, "Visibility"},
+                                                  {Stage::Render, "Render"},
+                                                  {Stage::AfterGui, "AfterGui"}};
+  for (auto [s, name] : stages) w.onStage(s, 0, [n = std::string(name)](World&) { journal().push_back("stage." + n); });
+}
+
+TEST_F(WorldTest, OneWholeFrameRunsInPipelineOrder) {
+  GameObject& a = world.createObject("A");
+  Probe& p = a.addComponent<Probe>("a");
+  GameObject& victim = world.createObject("Victim");
+  victim.addComponent<Probe>("v");
+  EXPECT_EQ(journal(), (std::vector<std::string>{"a.onCreate", "a.onEnable", "v.onCreate", "v.onEnable"}));
+  journal().clear();
+
+  journalStages(world);
+  p.invoke("Ping", 0.0f);
+  p.onUpdate = [&](Probe& self) {
+    if (self.world().time().frameCount == 1) {
+      self.startRoutine(self.waitEndOfFrame());
+      self.world().destroy(victim);
+    }
+  };
+  world.step(0.04f);  // exactly two physics steps
+  const std::vector<std::string> want = {
+      "stage.FrameStart",
+      "a.start", "v.start",
+      "a.fixedUpdate", "v.fixedUpdate", "stage.PhysicsStep",
+      "a.fixedUpdate", "v.fixedUpdate", "stage.PhysicsStep",
+      "a.update", "a.routine begin", "v.update",
+      "a.Ping",
+      "stage.Animation",
+      "a.lateUpdate", "v.lateUpdate", "stage.AfterLateUpdate",
+      "stage.Visibility",
+      "stage.Render", "a.onGui", "v.onGui", "stage.AfterGui",
+      "a.routine end-of-frame",
+      "v.onDisable", "v.onDestroy",
+  };
+  EXPECT_EQ(journal(), want);
+  EXPECT_EQ(world.findPath("Victim"), nullptr);
+}
+
+TEST_F(WorldTest, ObjectCreatedInactiveIsCreatedOnFirstActivation) {
+  GameObject& parent = world.createObject("Parent");
+  parent.setActive(false);
+  GameObject& child = world.createObject("Child", &parent.transform());
+  child.addComponent<Probe>("c");
+  world.step(0.016f);
+  EXPECT_TRUE(journal().empty());
+  parent.setActive(true);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"c.onCreate", "c.onEnable"}));
+  parent.setActive(false);
+  parent.setActive(true);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"c.onCreate", "c.onEnable", "c.onDisable", "c.onEnable"}));
+}
+
+TEST_F(WorldTest, ComponentDisabledMidFrameGetsNoLaterHook) {
+  GameObject& o = world.createObject("O");
+  Probe& first = o.addComponent<Probe>("first");
+  Probe& second = o.addComponent<Probe>("second");
+  world.step(0.016f);
+  journal().clear();
+  first.onUpdate = [&](Probe&) { second.setEnabled(false); };
+  world.step(0.016f);
+  auto off = std::find(journal().begin(), journal().end(), "second.onDisable");
+  ASSERT_NE(off, journal().end());
+  for (auto it = off + 1; it != journal().end(); ++it) EXPECT_NE(it->rfind("second.", 0), 0u) << *it;
+  EXPECT_NE(std::find(journal().begin(), journal().end(), "first.lateUpdate"), journal().end());
+}
+
+TEST_F(WorldTest, TimeScaleZeroStopsPhysicsAndStallsScaledWaits) {
+  GameObject& o = world.createObject("O");
+  Probe& p = o.addComponent<Probe>("p");
+  world.step(0.016f);
+  p.startRoutine(p.waitSeconds(0.1f));
+  world.setTimeScale(0.0f);
+  journal().clear();
+  for (int i = 0; i < 60; ++i) world.step(0.05f);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "p.fixedUpdate"), 0);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "p.routine waited"), 0);
+  EXPECT_EQ(world.time().deltaTime, 0.0f);
+  EXPECT_GT(world.time().unscaledTime, 2.9);
+  world.setTimeScale(1.0f);
+  for (int i = 0; i < 10; ++i) world.step(0.02f);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "p.routine waited"), 1);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "p.fixedUpdate"), 10);
+}
+
+TEST_F(WorldTest, PhysicsStepsFollowAccumulatedScaledTimeAndTheCap) {
+  GameObject& o = world.createObject("O");
+  o.addComponent<Probe>("p");
+  struct Case {
+    float dt, scale;
+    int steps;
+  } cases[] = {{0.01f, 1, 0}, {0.01f, 1, 1}, {0.05f, 1, 2}, {0.03f, 2, 3}, {2.0f, 1, 17}};
+  // The accumulator carries over: 0.01 + 0.01 make one step; 0.05 makes two and leaves 0.01;
+  // 0.06 scaled makes three and leaves 0.01; a 2 s hitch is capped to 1/3 s: 0.3433 -> 17.
+  for (const Case& c : cases) {
+    world.setTimeScale(c.scale);
+    journal().clear();
+    world.step(c.dt);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "p.fixedUpdate"), c.steps) << c.dt << " x" << c.scale;
+  }
+  EXPECT_FLOAT_EQ(world.time().deltaTime, 1.0f / 3.0f);  // a 2 s hitch is capped
+}
+
+TEST_F(WorldTest, RoutinesStopWithTheirObjectAndNextFrameWaitsOneFrame) {
+  GameObject& o = world.createObject("O");
+  Probe& p = o.addComponent<Probe>("p");
+  world.step(0.016f);
+  journal().clear();
+  p.startRoutine(p.everyFrame(10));
+  EXPECT_EQ(journal(), std::vector<std::string>{"p.tick"});  // runs at once up to the first wait
+  world.step(0.016f);
+  world.step(0.016f);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "p.tick"), 3);
+  o.setActive(false);
+  o.setActive(true);
+  world.step(0.016f);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "p.tick"), 3);
+}
+
+TEST_F(WorldTest, DelayedCallsRunAfterScaledSecondsAndDieWithTheirComponent) {
+  GameObject& o = world.createObject("O");
+  Probe& p = o.addComponent<Probe>("p");
+  p.invoke("Ping", 0.1f);
+  EXPECT_TRUE(p.isInvoking("Ping"));
+  for (int i = 0; i < 4; ++i) world.step(0.02f);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "p.Ping"), 0);
+  world.step(0.02f);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "p.Ping"), 1);
+
+  p.invoke("Ping", 0.05f);
+  world.destroy(p);
+  for (int i = 0; i < 10; ++i) world.step(0.02f);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "p.Ping"), 1);
+}
+
+TEST_F(WorldTest, HandlesReadEmptyAfterDestructionAndDelayedDestroyWaits) {
+  GameObject& o = world.createObject("O");
+  GameObject& child = world.createObject("Child", &o.transform());
+  Probe& p = child.addComponent<Probe>("c");
+  ObjectRef ro = o.ref(), rc = child.ref();
+  Ref<Probe> rp = &p;
+  world.destroy(o, 0.5f);
+  for (int i = 0; i < 24; ++i) world.step(0.02f);
+  EXPECT_TRUE(ro);
+  world.step(0.02f);
+  world.step(0.02f);
+  EXPECT_FALSE(ro);
+  EXPECT_FALSE(rc);
+  EXPECT_FALSE(rp);
+  // A new object reusing the slot is not mistaken for the old one.
+  GameObject& again = world.createObject("Again");
+  EXPECT_FALSE(ro);
+  EXPECT_TRUE(again.ref());
+}
+
+TEST_F(WorldTest, TemplatesBuildWithHooksAfterTheBuilderSetValues) {
+  world.registerTemplate("Thing", [](World& w) -> GameObject& {
+    GameObject& root = w.createObject("Thing");
+    Probe& p = root.addComponent<Probe>("t");
+    p.value = 42;
+    p.onUpdate = nullptr;
+    GameObject& part = w.createObject("Part", &root.transform());
+    part.setActive(false);
+    part.addComponent<Probe>("part");
+    return root;
+  });
+  int seenOnCreate = -1;
+  GameObject* copy = world.instantiate("Thing", Vec3(1, 2, 3), math::euler(0, 90, 0));
+  ASSERT_NE(copy, nullptr);
+  seenOnCreate = copy->getComponent<Probe>()->value;
+  EXPECT_EQ(seenOnCreate, 42);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"t.onCreate", "t.onEnable"}));
+  EXPECT_NEAR(copy->transform().position().y, 2.0f, 1e-6);
+  EXPECT_EQ(world.instantiate("Nope"), nullptr);
+  EXPECT_EQ(Log::lines().back(), "The Object you want to instantiate is null: Nope");
+}
+
+TEST_F(WorldTest, SceneLoadHappensAtTheEndOfTheFrameAndKeepsPersistentObjects) {
+  int builds = 0;
+  world.registerScene("Scene 01", [&](World& w) {
+    ++builds;
+    w.createObject("Level");
+  });
+  ASSERT_TRUE(world.loadSceneNow("Scene 01"));
+  GameObject& keeper = world.createObject("Keeper");
+  world.dontDestroyOnLoad(keeper);
+  ObjectRef level = world.findPath("Level");
+  ASSERT_TRUE(world.loadScene("Scene 01"));
+  EXPECT_TRUE(level);  // not before the frame ends
+  world.step(0.016f);
+  EXPECT_FALSE(level);
+  EXPECT_NE(world.findPath("Level"), nullptr);
+  EXPECT_NE(world.findPath("Keeper"), nullptr);
+  EXPECT_EQ(builds, 2);
+  EXPECT_FALSE(world.loadScene("Missing"));
+}
+
+TEST_F(WorldTest, FindingByNameTagAndPath) {
+  GameObject& a = world.createObject("Enemy");
+  a.setTag("Enemy");
+  GameObject& b = world.createObject("Enemy");
+  b.setTag("Enemy");
+  GameObject& c = world.createObject("Holder");
+  GameObject& d = world.createObject("Hand", &c.transform());
+  a.setActive(false);
+  EXPECT_EQ(world.find("Enemy"), &b);
+  EXPECT_EQ(world.findWithTag("Enemy"), &b);
+  EXPECT_EQ(world.findAllWithTag("Enemy").size(), 1u);
+  EXPECT_EQ(world.findPath("Holder/Hand"), &d);
+  EXPECT_EQ(world.findPath("#Enemy"), &b);
+  EXPECT_EQ(world.findPath("Hand"), &d);
+  b.setActive(false);
+  EXPECT_EQ(world.findPath("Enemy"), &a);  // inactive ones still found by a bare name
+  a.setTag("NoSuchTag");
+  EXPECT_EQ(a.tag(), "Enemy");
+}
+
+TEST_F(WorldTest, OperationsByNameTakeTheirArgument) {
+  GameObject& o = world.createObject("O");
+  Probe& p = o.addComponent<Probe>("p");
+  EXPECT_TRUE(callOperation(p, "Add", OpArg{5}));
+  EXPECT_TRUE(callOperation(p, "Add", OpArg{2.9f}));
+  EXPECT_TRUE(callOperation(p, "Add", OpArg{std::string("3")}));
+  EXPECT_EQ(p.value, 10);
+  EXPECT_FALSE(callOperation(p, "Nope"));
+  EXPECT_TRUE(hasOperation(p, "Ping"));
+}
+
+}  // namespace
+}  // namespace vorn
