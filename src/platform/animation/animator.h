@@ -1,0 +1,117 @@
+// Animator: runs an AnimatorController on its object, posing the named bones below it and
+// firing the clips' events as operations on the components of its own object.
+//
+// Parameters are set and read by name; a name the controller lacks (or of another kind) is
+// logged once and ignored. Triggers stay set until a transition that tests them is taken.
+// play() switches at once (restarting the state if it already runs); the state's events from
+// time 0 fire in this frame's animation pass.
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/controller.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace vorn {
+
+class AnimationSystem;
+
+class Animator : public Component {
+  VORN_COMPONENT(Animator)
+
+ public:
+  // Shared data: many animators may run one controller.
+  std::shared_ptr<AnimatorController> controller;
+  // Playback speed of the whole animator.
+  float speed = 1;
+  // Runs on real time, unaffected by the time scale (menus that animate while paused).
+  bool unscaledTime = false;
+
+  void setFloat(std::string_view name, float value);
+  void setInteger(std::string_view name, int value);
+  void setBool(std::string_view name, bool value);
+  void setTrigger(std::string_view name);
+  void resetTrigger(std::string_view name);
+  float getFloat(std::string_view name) const;
+  int getInteger(std::string_view name) const;
+  bool getBool(std::string_view name) const;  // bools and triggers
+  bool hasParameter(std::string_view name) const;
+
+  // Switches to `state` at once, at `normalizedTime` (0 = its start); restarts a running state.
+  void play(std::string_view state, float normalizedTime = 0);
+  // Cross-fades to `state` over `seconds`.
+  void crossFade(std::string_view state, float seconds, float normalizedTime = 0);
+
+  // The current (destination, during a cross-fade) state; empty with no usable controller.
+  const std::string& currentStateName() const;
+  bool isInState(std::string_view state) const { return currentStateName() == state; }
+  // Normalised time of the current state: 0 at its start, 1 at the end of one pass.
+  float normalizedTime() const { return current_.norm; }
+  bool isInTransition() const { return previous_.state >= 0; }
+
+  // Advances by `dt` seconds: time, events, transitions, pose. The animation stage calls it
+  // (with scaled or real time, see unscaledTime); tests and benchmarks may too.
+  void advance(float dt);
+
+  void onEnable() override;
+  void onDisable() override;
+  void reflect(Reflector& r) override;
+
+ private:
+  struct Value {
+    float f = 0;
+    int i = 0;
+    bool b = false;
+  };
+  struct Playing {
+    int state = -1;
+    float norm = 0;        // normalised time since entering
+    bool entered = false;  // events from the very start still to fire this pass
+  };
+  struct Bone {
+    ObjectRef object;
+    Vec3 bindPosition;
+    Quat bindRotation;
+    Vec3 position;  // pose being built this frame: weighted sums
+    Quat rotation;
+    float positionWeight;
+    float rotationWeight;
+  };
+
+  bool ready(bool quiet = false);
+  void bind();
+  void bindBones();
+  void callEvent(const AnimationClip& clip, const AnimationEvent& e);
+  int parameter(std::string_view name, ParameterType want, bool read) const;
+  Value* slot(std::string_view name, ParameterType want, bool read);
+  const Value* slot(std::string_view name, ParameterType want) const;
+  void enter(int state, float norm, float fade);
+  bool conditionsHold(const Transition& t) const;
+  bool exitReached(const Transition& t, float prevNorm) const;
+  bool tryTransitions(float prevNorm);
+  void take(const Transition& t);
+  float stateLength(int state) const;
+  void weights(int state, std::vector<float>& out) const;
+  void fireEvents(int state, float fromNorm, float toNorm, bool inclusive);
+  float stateSpeed(int state) const;
+  void advanceTime(Playing& p, float dt, float& prevNorm);
+  void pose();
+  void accumulate(const Playing& p, float weight);
+
+  std::shared_ptr<const AnimatorController> bound_;
+  uint64_t boundRevision_ = 0;
+  std::vector<Value> values_;
+  Playing current_, previous_;
+  float fadeTime_ = 0, fadeDuration_ = 0;
+  std::vector<Bone> bones_;
+  // Per state, per clip of the state, per curve: index into bones_ (-1 for a missing bone).
+  std::vector<std::vector<std::vector<int>>> curveBones_;
+  mutable std::vector<float> scratchWeights_;
+  AnimationSystem* system_ = nullptr;
+  uint64_t enterSerial_ = 0;  // bumped by every state change, so events see a play()
+};
+
+}  // namespace vorn

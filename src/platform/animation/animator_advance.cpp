@@ -1,0 +1,185 @@
+// The Animator's frame: time, animation events, transitions.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/animation/animator.h"
+#include "platform/animation/blend_weights.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+
+namespace vorn {
+
+namespace {
+// Shortest pass a state is given, so a clip with no length still moves on.
+constexpr float kMinLength = 1.0f / 60.0f;
+// Passes over a looping clip in one frame that still fire events (a huge frame step).
+constexpr int kMaxPasses = 64;
+}  // namespace
+
+void Animator::weights(int state, std::vector<float>& out) const {
+  const AnimatorState& s = bound_->states()[static_cast<size_t>(state)];
+  const BlendTree& b = s.blend;
+  auto value = [&](int i) { return i >= 0 ? values_[static_cast<size_t>(i)].f : 0.0f; };
+  if (b.kind == BlendKind::Simple1D) {
+    blendWeights1D(b.children, value(b.indexX), out);
+  } else if (b.kind == BlendKind::Freeform2D) {
+    blendWeights2D(b.children, Vec2(value(b.indexX), value(b.indexY)), out);
+  } else {
+    out.assign(1, 1.0f);
+  }
+}
+
+float Animator::stateLength(int state) const {
+  const AnimatorState& s = bound_->states()[static_cast<size_t>(state)];
+  if (!s.isBlendTree()) return std::max(kMinLength, s.clip ? s.clip->length() : 0.0f);
+  std::vector<float>& w = scratchWeights_;
+  weights(state, w);
+  float len = 0;
+  for (size_t i = 0; i < s.blend.children.size(); ++i) {
+    const BlendChild& c = s.blend.children[i];
+    float scale = c.timeScale > 0 ? c.timeScale : 1.0f;
+    len += w[i] * (c.clip ? c.clip->length() : 0.0f) / scale;
+  }
+  return std::max(kMinLength, len);
+}
+
+float Animator::stateSpeed(int state) const {
+  const AnimatorState& s = bound_->states()[static_cast<size_t>(state)];
+  float k = s.speedIndex >= 0 ? values_[static_cast<size_t>(s.speedIndex)].f : 1.0f;
+  return s.speed * k;
+}
+
+void Animator::advanceTime(Playing& p, float dt, float& prevNorm) {
+  prevNorm = p.norm;
+  float step = dt * stateSpeed(p.state);
+  if (step > 0) p.norm += step / stateLength(p.state);
+}
+
+void Animator::advance(float dt) {
+  if (!ready()) return;
+  dt *= speed;
+  if (previous_.state >= 0) {
+    float ignored;
+    advanceTime(previous_, dt, ignored);
+    fadeTime_ += dt;
+    if (fadeTime_ >= fadeDuration_) previous_ = Playing{};
+  }
+  Ref<Animator> self(this);
+  const uint64_t serial = enterSerial_;
+  const bool inclusive = current_.entered;
+  float prevNorm;
+  advanceTime(current_, dt, prevNorm);
+  current_.entered = false;
+  fireEvents(current_.state, prevNorm, current_.norm, inclusive);
+  if (!self || !isActiveAndEnabled() || !bound_) return;
+  if (enterSerial_ == serial && previous_.state < 0 && tryTransitions(prevNorm)) {
+    // The new state's events at its very start belong to this frame.
+    current_.entered = false;
+    fireEvents(current_.state, current_.norm, current_.norm, true);
+    if (!self || !isActiveAndEnabled() || !bound_) return;
+  }
+  pose();
+}
+
+// --- transitions ---
+
+bool Animator::conditionsHold(const Transition& t) const {
+  for (const Condition& c : t.conditions) {
+    const Value& v = values_[static_cast<size_t>(c.index)];
+    const bool isInt = bound_->parameters()[static_cast<size_t>(c.index)].type == ParameterType::Int;
+    const float x = isInt ? static_cast<float>(v.i) : v.f;
+    bool ok = false;
+    switch (c.mode) {
+      case ConditionMode::If: ok = v.b; break;
+      case ConditionMode::IfNot: ok = !v.b; break;
+      case ConditionMode::Greater: ok = x > c.threshold; break;
+      case ConditionMode::Less: ok = x < c.threshold; break;
+      case ConditionMode::Equals: ok = v.i == static_cast<int>(c.threshold); break;
+      case ConditionMode::NotEqual: ok = v.i != static_cast<int>(c.threshold); break;
+    }
+    if (!ok) return false;
+  }
+  return true;
+}
+
+bool Animator::exitReached(const Transition& t, float prevNorm) const {
+  if (!t.hasExitTime) return true;
+  const float e = t.exitTimeValue;
+  const AnimatorState& s = bound_->states()[static_cast<size_t>(current_.state)];
+  // A looping state offers an exit time below 1 once in every pass, when it is crossed.
+  if (s.loop && e < 1) return std::floor(current_.norm - e) > std::floor(prevNorm - e) || current_.norm == e;
+  return current_.norm >= e;
+}
+
+bool Animator::tryTransitions(float prevNorm) {
+  auto attempt = [&](const std::vector<int>& list, bool any) {
+    for (int i : list) {
+      const Transition& t = bound_->transition(i);
+      if (any && t.to == current_.state && !t.canTransitionToSelf) continue;
+      if (!conditionsHold(t) || !exitReached(t, prevNorm)) continue;
+      take(t);
+      return true;
+    }
+    return false;
+  };
+  return attempt(bound_->anyStateTransitions(), true) || attempt(bound_->transitionsFrom(current_.state), false);
+}
+
+void Animator::take(const Transition& t) {
+  for (const Condition& c : t.conditions)
+    if (bound_->parameters()[static_cast<size_t>(c.index)].type == ParameterType::Trigger)
+      values_[static_cast<size_t>(c.index)].b = false;
+  enter(t.to, t.offset, t.duration);
+}
+
+// --- events ---
+
+void Animator::fireEvents(int state, float fromNorm, float toNorm, bool inclusive) {
+  const AnimatorState& s = bound_->states()[static_cast<size_t>(state)];
+  const AnimationClip* clip = s.clip.get();
+  if (s.isBlendTree()) {
+    // A blend fires the events of its strongest clip.
+    weights(state, scratchWeights_);
+    size_t best = 0;
+    for (size_t i = 1; i < scratchWeights_.size(); ++i)
+      if (scratchWeights_[i] > scratchWeights_[best]) best = i;
+    clip = s.blend.children.empty() ? nullptr : s.blend.children[best].clip.get();
+  }
+  if (!clip || clip->events().empty()) return;
+  if (!s.loop) {
+    fromNorm = std::min(fromNorm, 1.0f);
+    toNorm = std::min(toNorm, 1.0f);
+  }
+  if (toNorm < fromNorm || (toNorm == fromNorm && !inclusive)) return;
+  const float len = std::max(kMinLength, clip->length());
+  const uint64_t serial = enterSerial_;
+  Ref<Animator> self(this);
+  const int first = static_cast<int>(std::floor(fromNorm));
+  const int last = s.loop ? std::min(static_cast<int>(std::floor(toNorm)), first + kMaxPasses) : first;
+  // The clip is shared data; copy its events in case an event's operation edits the clip.
+  const std::vector<AnimationEvent> events = clip->events();
+  for (int pass = first; pass <= last; ++pass) {
+    for (const AnimationEvent& e : events) {
+      float at = static_cast<float>(pass) + std::min(e.time / len, 1.0f);
+      if (at > toNorm || at < fromNorm || (at == fromNorm && !inclusive)) continue;
+      callEvent(*clip, e);
+      if (!self || !isActiveAndEnabled() || enterSerial_ != serial) return;
+    }
+  }
+}
+
+void Animator::callEvent(const AnimationClip& clip, const AnimationEvent& e) {
+  // A receiver may add components; walk a snapshot (destruction waits for the frame's end).
+  std::vector<Component*> receivers;
+  for (auto& c : gameObject().components()) receivers.push_back(c.get());
+  bool handled = false;
+  for (Component* c : receivers)
+    if (!c->destroyed() && callOperation(*c, e.function, e.arg)) handled = true;
+  if (!handled) {
+    Log::once("animator-event:" + clip.name() + ":" + e.function,
+              "Animation event '" + e.function + "' of clip '" + clip.name() + "' has no receiver on '" +
+                  gameObject().path() + "'");
+  }
+}
+
+}  // namespace vorn

@@ -1,0 +1,133 @@
+// The Animator's bones: found once below its object, posed from the playing clips.
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/animation/animator.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+
+namespace vorn {
+
+namespace {
+
+// The first descendant carrying each wanted name, depth first.
+void findBones(Transform& t, std::unordered_map<std::string, Transform*>& wanted, size_t& left) {
+  for (size_t i = 0; i < t.childCount() && left > 0; ++i) {
+    Transform& c = t.child(i);
+    auto it = wanted.find(c.gameObject().name());
+    if (it != wanted.end() && !it->second) {
+      it->second = &c;
+      --left;
+    }
+    findBones(c, wanted, left);
+  }
+}
+
+float sampleTime(float norm, float length, bool loop) {
+  if (!loop) return std::min(norm, 1.0f) * length;
+  float f = norm - std::floor(norm);
+  return f * length;
+}
+
+}  // namespace
+
+void Animator::bindBones() {
+  bones_.clear();
+  curveBones_.clear();
+  std::unordered_map<std::string, Transform*> wanted;
+  for (const AnimatorState& s : bound_->states())
+    for (const AnimationClip* c : s.clips())
+      if (c)
+        for (const BoneCurve& curve : c->curves()) wanted.emplace(curve.bone, nullptr);
+  size_t left = wanted.size();
+  findBones(transform(), wanted, left);
+
+  std::unordered_map<std::string, int> index;
+  for (const AnimatorState& s : bound_->states()) {
+    auto& perClip = curveBones_.emplace_back();
+    for (const AnimationClip* c : s.clips()) {
+      auto& perCurve = perClip.emplace_back();
+      if (!c) continue;
+      for (const BoneCurve& curve : c->curves()) {
+        Transform* t = wanted[curve.bone];
+        if (!t) {
+          Log::once("animator-bone:" + c->name() + ":" + curve.bone,
+                    "Animator on '" + gameObject().path() + "': clip '" + c->name() + "' animates the missing bone '" +
+                        curve.bone + "'");
+          perCurve.push_back(-1);
+          continue;
+        }
+        auto [it, added] = index.emplace(curve.bone, static_cast<int>(bones_.size()));
+        if (added)
+          bones_.push_back(Bone{ObjectRef(&t->gameObject()), t->localPosition(), t->localRotation(), {}, {}, 0, 0});
+        perCurve.push_back(it->second);
+      }
+    }
+  }
+}
+
+void Animator::accumulate(const Playing& p, float weight) {
+  if (weight <= 0) return;
+  const AnimatorState& s = bound_->states()[static_cast<size_t>(p.state)];
+  const auto& perClip = curveBones_[static_cast<size_t>(p.state)];
+  if (s.isBlendTree()) weights(p.state, scratchWeights_);
+  const size_t clipCount = s.isBlendTree() ? s.blend.children.size() : 1;
+  for (size_t k = 0; k < clipCount; ++k) {
+    const AnimationClip* clip = s.isBlendTree() ? s.blend.children[k].clip.get() : s.clip.get();
+    const float w = weight * (s.isBlendTree() ? scratchWeights_[k] : 1.0f);
+    if (!clip || w <= 0) continue;
+    const float t = sampleTime(p.norm, clip->length(), s.loop);
+    const auto& curves = clip->curves();
+    const auto& map = perClip[k];
+    for (size_t c = 0; c < curves.size(); ++c) {
+      if (map[c] < 0) continue;
+      Bone& b = bones_[static_cast<size_t>(map[c])];
+      Vec3 pos;
+      Quat rot;
+      if (AnimationClip::samplePosition(curves[c], t, pos)) {
+        b.position += pos * w;
+        b.positionWeight += w;
+      }
+      if (AnimationClip::sampleRotation(curves[c], t, rot)) {
+        // Sum on one hemisphere so opposite signs of one rotation do not cancel.
+        if (glm::dot(rot, b.rotationWeight > 0 ? b.rotation : b.bindRotation) < 0) rot = -rot;
+        b.rotation = Quat(b.rotation.w + rot.w * w, b.rotation.x + rot.x * w, b.rotation.y + rot.y * w,
+                          b.rotation.z + rot.z * w);
+        b.rotationWeight += w;
+      }
+    }
+  }
+}
+
+void Animator::pose() {
+  if (bones_.empty()) return;
+  for (Bone& b : bones_) {
+    b.position = Vec3(0);
+    b.rotation = Quat(0, 0, 0, 0);
+    b.positionWeight = b.rotationWeight = 0;
+  }
+  float w = 1;
+  if (previous_.state >= 0) {
+    w = fadeDuration_ > 0 ? std::min(1.0f, fadeTime_ / fadeDuration_) : 1.0f;
+    accumulate(previous_, 1 - w);
+  }
+  accumulate(current_, w);
+  // What a playing clip does not animate rests at the pose the bone had when bound.
+  for (Bone& b : bones_) {
+    if (b.positionWeight <= 0 && b.rotationWeight <= 0) continue;
+    GameObject* o = b.object.get();
+    if (!o) continue;
+    Transform& t = o->transform();
+    if (b.positionWeight > 0) t.setLocalPosition(b.position + b.bindPosition * std::max(0.0f, 1 - b.positionWeight));
+    if (b.rotationWeight > 0) {
+      Quat bind = b.bindRotation;
+      if (glm::dot(bind, b.rotation) < 0) bind = -bind;
+      float rest = std::max(0.0f, 1 - b.rotationWeight);
+      Quat q(b.rotation.w + bind.w * rest, b.rotation.x + bind.x * rest, b.rotation.y + bind.y * rest,
+             b.rotation.z + bind.z * rest);
+      t.setLocalRotation(glm::normalize(q));
+    }
+  }
+}
+
+}  // namespace vorn

@@ -1,0 +1,168 @@
+// The SDL2_mixer output. Each voice holds one mixer channel from its start until the audio
+// service stops it, so a source's channel is never taken by another sound mid-play.
+#include "platform/audio/sdl/sdl_mixer_backend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace vorn::audio {
+
+namespace {
+
+int toMixVolume(float gain) { return static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+bool openDevice(std::string& why) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+  why = Mix_GetError();
+  // No device (a server, a container): SDL's dummy driver keeps the mixer running silently.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+    Log::write("Audio: no audio device (" + why + "); using SDL's dummy driver");
+    return true;
+  }
+  why += std::string("; dummy driver: ") + Mix_GetError();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+class SdlMixerBackend : public AudioBackend {
+ public:
+  SdlMixerBackend() {
+    Mix_QuerySpec(&rate_, &format_, &channels_);
+    Mix_AllocateChannels(16);
+    owner_.assign(16, 0);
+  }
+  ~SdlMixerBackend() override {
+    Mix_HaltChannel(-1);
+    for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  const char* name() const override { return "sdl-mixer"; }
+
+  void start(VoiceId id, const std::shared_ptr<const AudioClip>& clip, float gain, bool loop) override {
+    stop(id);
+    Mix_Chunk* chunk = chunkFor(clip);
+    if (!chunk) return;
+    int ch = freeChannel();
+    owner_[static_cast<size_t>(ch)] = id;
+    channelOf_[id] = ch;
+    Mix_Volume(ch, toMixVolume(gain));
+    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0)
+      Log::once("sdl-mixer-play", std::string("Audio: the mixer could not play a clip: ") + Mix_GetError());
+  }
+
+  void stop(VoiceId id) override {
+    auto it = channelOf_.find(id);
+    if (it == channelOf_.end()) return;
+    Mix_HaltChannel(it->second);
+    owner_[static_cast<size_t>(it->second)] = 0;
+    channelOf_.erase(it);
+  }
+
+  void setGain(VoiceId id, float gain) override {
+    if (auto it = channelOf_.find(id); it != channelOf_.end()) Mix_Volume(it->second, toMixVolume(gain));
+  }
+
+  void setMasterGain(float gain) override { Mix_MasterVolume(toMixVolume(gain)); }
+
+  void update() override {
+    // Clips nothing refers to any more: no voice holds them, so no channel plays them.
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+      if (it->second.clip.expired()) {
+        Mix_FreeChunk(it->second.chunk);
+        it = chunks_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+ private:
+  struct Cached {
+    std::weak_ptr<const AudioClip> clip;
+    Mix_Chunk* chunk;
+  };
+
+  int freeChannel() {
+    for (size_t i = 0; i < owner_.size(); ++i)
+      if (owner_[i] == 0 && !Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
+    const size_t n = owner_.size();
+    Mix_AllocateChannels(static_cast<int>(n * 2));
+    owner_.resize(n * 2, 0);
+    return static_cast<int>(n);
+  }
+
+  // The clip converted once to the device's format.
+  Mix_Chunk* chunkFor(const std::shared_ptr<const AudioClip>& clip) {
+    if (auto it = chunks_.find(clip.get()); it != chunks_.end() && !it->second.clip.expired()) return it->second.chunk;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels()), clip->sampleRate(), format_,
+                          static_cast<Uint8>(channels_), rate_) < 0) {
+      Log::once("sdl-mixer-cvt:" + clip->name(), "Audio: cannot convert clip '" + clip->name() + "': " + SDL_GetError());
+      return nullptr;
+    }
+    const int bytes = static_cast<int>(clip->samples().size() * sizeof(int16_t));
+    cvt.len = bytes;
+    cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(bytes) * static_cast<size_t>(std::max(1, cvt.len_mult))));
+    if (!cvt.buf) return nullptr;
+    std::memcpy(cvt.buf, clip->samples().data(), static_cast<size_t>(bytes));
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+      SDL_free(cvt.buf);
+      return nullptr;
+    }
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    chunk->allocated = 1;  // Mix_FreeChunk frees the buffer too
+    chunk->abuf = cvt.buf;
+    chunk->alen = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : bytes);
+    chunk->volume = MIX_MAX_VOLUME;
+    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) Mix_FreeChunk(it->second.chunk);
+    chunks_[clip.get()] = Cached{clip, chunk};
+    return chunk;
+  }
+
+  int rate_ = 44100, channels_ = 2;
+  Uint16 format_ = MIX_DEFAULT_FORMAT;
+  std::vector<VoiceId> owner_;  // per mixer channel: the voice holding it, 0 free
+  std::unordered_map<VoiceId, int> channelOf_;
+  std::unordered_map<const AudioClip*, Cached> chunks_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> makeSdlMixerBackend(std::string* error) {
+  std::string why;
+  if (!openDevice(why)) {
+    if (error) *error = why;
+    return nullptr;
+  }
+  return std::make_unique<SdlMixerBackend>();
+}
+
+bool useSdlMixer(World& world) {
+  Audio* a = world.service<Audio>();
+  if (!a) {
+    Log::write("Audio: install the audio module before the SDL mixer output");
+    return false;
+  }
+  std::string why;
+  auto backend = makeSdlMixerBackend(&why);
+  if (!backend) {
+    Log::write("Audio: the SDL mixer could not start (" + why + "); sound is off");
+    return false;
+  }
+  a->setBackend(std::move(backend));
+  return true;
+}
+
+}  // namespace vorn::audio
