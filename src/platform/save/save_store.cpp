@@ -36,6 +36,7 @@ struct SaveStore::Statements {
         all(db.prepare("SELECT key, kind, value FROM save_keys ORDER BY key")) {}
 };
 
+SaveStore::SaveStore() = default;
 SaveStore::~SaveStore() { close(); }
 
 SaveStore& SaveStore::get(World& world) {

@@ -27,7 +27,7 @@ class SaveStore {
  public:
   static constexpr const char* kFileName = "vorn.db";
 
-  SaveStore() = default;
+  SaveStore();
   SaveStore(const SaveStore&) = delete;
   SaveStore& operator=(const SaveStore&) = delete;
   ~SaveStore();
