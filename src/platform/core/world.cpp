@@ -77,10 +77,7 @@ void World::componentBecameLive(Component& c) {
   toStart_.push_back(&c);
 }
 
-void World::buildScope(const std::function<void()>& build) {
-  ++buildDepth_;
-  build();
-  if (--buildDepth_ > 0) return;
+void World::releaseHeld() {
   std::vector<Component*> held;
   held.swap(heldDuringBuild_);
   for (Component* c : held)
@@ -266,16 +263,16 @@ GameObject* World::findPath(std::string_view path) const {
 // ---------------------------------------------------------------- templates and scenes
 
 void World::registerTemplate(std::string name, TemplateBuilder builder) { templates_[std::move(name)] = std::move(builder); }
-bool World::hasTemplate(std::string_view name) const { return templates_.count(std::string(name)) > 0; }
+bool World::hasTemplate(std::string_view name) const { return templates_.find(name) != templates_.end(); }
 
 GameObject* World::instantiate(std::string_view name, const Vec3& position, const Quat& rotation, Transform* parent) {
-  auto it = templates_.find(std::string(name));
+  auto it = templates_.find(name);
   if (it == templates_.end()) {
     Log::write("The Object you want to instantiate is null: " + std::string(name));
     return nullptr;
   }
   GameObject* root = nullptr;
-  TemplateBuilder builder = it->second;  // a builder may register templates itself
+  const TemplateBuilder& builder = it->second;  // map nodes stay put if the builder registers more
   buildScope([&] {
     root = &builder(*this);
     if (parent) root->transform().setParent(parent, false);

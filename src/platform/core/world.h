@@ -102,7 +102,12 @@ class World {
   bool loadSceneNow(std::string_view name);
   const std::string& sceneName() const { return sceneName_; }
   // Runs `build` with hooks held until it returns (what templates and scenes use).
-  void buildScope(const std::function<void()>& build);
+  template <class F>
+  void buildScope(F&& build) {
+    ++buildDepth_;
+    build();
+    if (--buildDepth_ == 0) releaseHeld();
+  }
 
   // --- time and the frame ---
   const Time& time() const { return time_; }
@@ -197,6 +202,11 @@ class World {
   void activateComponent(Component& c);
   void deactivateComponent(Component& c);
   bool building() const { return buildDepth_ > 0; }
+  void releaseHeld();
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
 
   Time time_;
   ObjectList roots_;
@@ -215,8 +225,8 @@ class World {
   uint64_t routineSeq_ = 0;
   std::vector<StageEntry> stages_[static_cast<int>(Stage::kCount)];
   int stageSeq_ = 0;
-  std::unordered_map<std::string, TemplateBuilder> templates_;
-  std::unordered_map<std::string, SceneBuilder> scenes_;
+  std::unordered_map<std::string, TemplateBuilder, NameHash, std::equal_to<>> templates_;
+  std::unordered_map<std::string, SceneBuilder, NameHash, std::equal_to<>> scenes_;
   std::unordered_map<AssetKey, std::shared_ptr<void>, AssetKeyHash> assets_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<std::pair<std::string, DumpFn>> dumpSections_;
