@@ -482,6 +482,13 @@ void World::runPhysics() {
 
 void World::step(float realDt) {
   realDt = std::max(0.0f, realDt);
+  bool held = false;
+  for (auto& gate : gates_) held = gate(realDt) || held;
+  if (held) {
+    ++heldFrames_;
+    runStage(Stage::Render);
+    return;
+  }
   time_.unscaledDeltaTime = realDt;
   time_.unscaledTime += realDt;
   time_.deltaTime = std::min(realDt, time_.maximumDeltaTime) * time_.timeScale;

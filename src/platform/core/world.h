@@ -115,6 +115,13 @@ class World {
   float timeScale() const { return time_.timeScale; }
   // Runs one frame of `realDt` unscaled seconds.
   void step(float realDt);
+  // A gate holds whole frames (a full-screen ad covering the game, as on a phone): when any
+  // gate returns true for a frame, that frame runs only the Render stage and the game does
+  // not advance. Gates see the frame's real time so their own clocks can run.
+  using FrameGate = std::function<bool(float realDt)>;
+  void addFrameGate(FrameGate gate) { gates_.push_back(std::move(gate)); }
+  // Frames held by a gate so far.
+  uint64_t heldFrames() const { return heldFrames_; }
 
   // --- modules ---
   using StageFn = std::function<void(World&)>;
@@ -230,6 +237,8 @@ class World {
   std::unordered_map<AssetKey, std::shared_ptr<void>, AssetKeyHash> assets_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<std::pair<std::string, DumpFn>> dumpSections_;
+  std::vector<FrameGate> gates_;
+  uint64_t heldFrames_ = 0;
   std::string sceneName_;
   std::string pendingScene_;
   TagTable tags_;

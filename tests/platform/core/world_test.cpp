@@ -257,3 +257,31 @@ TEST_F(WorldTest, OperationsByNameTakeTheirArgument) {
 
 }  // namespace
 }  // namespace vorn
+
+namespace vorn {
+namespace {
+TEST(WorldGate, HeldFramesRunOnlyTheRenderStage) {
+  World world;
+  test::journal().clear();
+  GameObject& o = world.createObject("O");
+  o.addComponent<test::Probe>("p");
+  bool cover = false;
+  float gateTime = 0;
+  world.addFrameGate([&](float dt) {
+    gateTime += dt;
+    return cover;
+  });
+  int renders = 0;
+  world.onStage(Stage::Render, 0, [&](World&) { ++renders; });
+  world.step(0.02f);
+  cover = true;
+  test::journal().clear();
+  for (int i = 0; i < 5; ++i) world.step(0.02f);
+  EXPECT_TRUE(test::journal().empty());
+  EXPECT_EQ(world.time().frameCount, 1u);
+  EXPECT_EQ(world.heldFrames(), 5u);
+  EXPECT_EQ(renders, 6);
+  EXPECT_NEAR(gateTime, 0.12f, 1e-5);
+}
+}  // namespace
+}  // namespace vorn
