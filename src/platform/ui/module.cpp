@@ -1,0 +1,21 @@
+#include "platform/ui/module.h"
+
+#include <memory>
+
+#include "platform/core/world.h"
+#include "platform/input/module.h"
+#include "platform/ui/desktop_controls.h"
+#include "platform/ui/event_system.h"
+
+namespace vorn::ui {
+
+void install(World& world) {
+  if (world.service<EventSystem>()) return;
+  input::install(world);
+  world.addService(std::make_shared<EventSystem>(world));
+  world.addService(std::make_shared<DesktopControls>(world));
+  world.onStage(Stage::FrameStart, kUiOrder, [](World& w) { w.service<EventSystem>()->process(); });
+  world.onStage(Stage::FrameStart, kDesktopOrder, [](World& w) { w.service<DesktopControls>()->update(); });
+}
+
+}  // namespace vorn::ui
