@@ -1,13 +1,25 @@
 #include "app/modules.h"
 
+#include "platform/animation/module.h"
+#include "platform/audio/module.h"
+#ifdef VORN_HAS_SDL_MIXER
+#include "platform/audio/sdl/sdl_mixer_backend.h"
+#endif
+#include "platform/core/screen.h"
 #include "platform/core/world.h"
 // Each module adds its include and one install line below.
 
 namespace vorn {
 
 void installAll(World& world, const ModuleOptions& options) {
-  (void)world;
-  (void)options;
+  Screen& screen = Screen::of(world);
+  screen.width = options.screenWidth;
+  screen.height = options.screenHeight;
+  animation::install(world);
+  audio::install(world);
+#ifdef VORN_HAS_SDL_MIXER
+  if (!options.headless) audio::useSdlMixer(world);
+#endif
 }
 
 }  // namespace vorn
