@@ -37,22 +37,19 @@ bool Animator::ready(bool quiet) {
 
 void Animator::bind() {
   controller->resolve();
+  // The same controller, changed: parameters keep their places (they are only appended), so
+  // values carry over by index; the running state carries over by name.
   const bool same = controller == bound_;
-  std::vector<Value> old = std::move(values_);
-  std::vector<std::string> oldNames;
-  if (same)
-    for (auto& p : bound_->parameters()) oldNames.push_back(p.name);
-  std::string oldState = same ? currentStateName() : std::string();
+  std::vector<Value> old = same ? std::move(values_) : std::vector<Value>{};
+  std::string oldState =
+      same && current_.state >= 0 ? bound_->states()[static_cast<size_t>(current_.state)].name : std::string();
 
   bound_ = controller;
   boundRevision_ = controller->revision();
   const auto& params = controller->parameters();
   values_.assign(params.size(), Value{});
-  for (size_t i = 0; i < params.size(); ++i) {
-    values_[i] = Value{params[i].defaultFloat, params[i].defaultInt, params[i].defaultBool};
-    for (size_t j = 0; j < oldNames.size() && j < old.size(); ++j)
-      if (oldNames[j] == params[i].name) values_[i] = old[j];
-  }
+  for (size_t i = 0; i < params.size(); ++i)
+    values_[i] = i < old.size() ? old[i] : Value{params[i].defaultFloat, params[i].defaultInt, params[i].defaultBool};
   bindBones();
 
   // A changed controller keeps the running state when it still exists; a new one starts over.
@@ -130,6 +127,7 @@ bool Animator::hasParameter(std::string_view name) const {
 }
 
 const std::string& Animator::currentStateName() const {
+  const_cast<Animator*>(this)->ready(true);
   if (!bound_ || current_.state < 0) return kNoState;
   return bound_->states()[static_cast<size_t>(current_.state)].name;
 }
@@ -149,7 +147,7 @@ void Animator::crossFade(std::string_view state, float seconds, float normalized
   enter(s, std::max(0.0f, normalizedTime), seconds);
 }
 
-void Animator::enter(int state, float norm, float fade) {
+void Animator::enter(int state, double norm, float fade) {
   if (fade > 0 && current_.state >= 0) {
     previous_ = current_;
     previous_.entered = false;

@@ -49,7 +49,7 @@ class Animator : public Component {
   const std::string& currentStateName() const;
   bool isInState(std::string_view state) const { return currentStateName() == state; }
   // Normalised time of the current state: 0 at its start, 1 at the end of one pass.
-  float normalizedTime() const { return current_.norm; }
+  float normalizedTime() const { return static_cast<float>(current_.norm); }
   bool isInTransition() const { return previous_.state >= 0; }
 
   // Advances by `dt` seconds: time, events, transitions, pose. The animation stage calls it
@@ -68,7 +68,7 @@ class Animator : public Component {
   };
   struct Playing {
     int state = -1;
-    float norm = 0;        // normalised time since entering
+    double norm = 0;       // normalised time since entering (double: loops run for hours)
     bool entered = false;  // events from the very start still to fire this pass
   };
   struct Bone {
@@ -88,16 +88,16 @@ class Animator : public Component {
   int parameter(std::string_view name, ParameterType want, bool read) const;
   Value* slot(std::string_view name, ParameterType want, bool read);
   const Value* slot(std::string_view name, ParameterType want) const;
-  void enter(int state, float norm, float fade);
+  void enter(int state, double norm, float fade);
   bool conditionsHold(const Transition& t) const;
-  bool exitReached(const Transition& t, float prevNorm) const;
-  bool tryTransitions(float prevNorm);
+  bool exitReached(const Transition& t, double prevNorm) const;
+  bool tryTransitions(double prevNorm);
   void take(const Transition& t);
   float stateLength(int state) const;
   void weights(int state, std::vector<float>& out) const;
-  void fireEvents(int state, float fromNorm, float toNorm, bool inclusive);
+  void fireEvents(int state, double fromNorm, double toNorm, bool inclusive);
   float stateSpeed(int state) const;
-  void advanceTime(Playing& p, float dt, float& prevNorm);
+  void advanceTime(Playing& p, float dt, double& prevNorm);
   void pose();
   void accumulate(const Playing& p, float weight);
 

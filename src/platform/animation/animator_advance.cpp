@@ -49,7 +49,7 @@ float Animator::stateSpeed(int state) const {
   return s.speed * k;
 }
 
-void Animator::advanceTime(Playing& p, float dt, float& prevNorm) {
+void Animator::advanceTime(Playing& p, float dt, double& prevNorm) {
   prevNorm = p.norm;
   float step = dt * stateSpeed(p.state);
   if (step > 0) p.norm += step / stateLength(p.state);
@@ -59,7 +59,7 @@ void Animator::advance(float dt) {
   if (!ready()) return;
   dt *= speed;
   if (previous_.state >= 0) {
-    float ignored;
+    double ignored;
     advanceTime(previous_, dt, ignored);
     fadeTime_ += dt;
     if (fadeTime_ >= fadeDuration_) previous_ = Playing{};
@@ -67,7 +67,7 @@ void Animator::advance(float dt) {
   Ref<Animator> self(this);
   const uint64_t serial = enterSerial_;
   const bool inclusive = current_.entered;
-  float prevNorm;
+  double prevNorm;
   advanceTime(current_, dt, prevNorm);
   current_.entered = false;
   fireEvents(current_.state, prevNorm, current_.norm, inclusive);
@@ -102,16 +102,16 @@ bool Animator::conditionsHold(const Transition& t) const {
   return true;
 }
 
-bool Animator::exitReached(const Transition& t, float prevNorm) const {
+bool Animator::exitReached(const Transition& t, double prevNorm) const {
   if (!t.hasExitTime) return true;
-  const float e = t.exitTimeValue;
+  const double e = t.exitTimeValue;
   const AnimatorState& s = bound_->states()[static_cast<size_t>(current_.state)];
   // A looping state offers an exit time below 1 once in every pass, when it is crossed.
   if (s.loop && e < 1) return std::floor(current_.norm - e) > std::floor(prevNorm - e) || current_.norm == e;
   return current_.norm >= e;
 }
 
-bool Animator::tryTransitions(float prevNorm) {
+bool Animator::tryTransitions(double prevNorm) {
   auto attempt = [&](const std::vector<int>& list, bool any) {
     for (int i : list) {
       const Transition& t = bound_->transition(i);
@@ -134,7 +134,7 @@ void Animator::take(const Transition& t) {
 
 // --- events ---
 
-void Animator::fireEvents(int state, float fromNorm, float toNorm, bool inclusive) {
+void Animator::fireEvents(int state, double fromNorm, double toNorm, bool inclusive) {
   const AnimatorState& s = bound_->states()[static_cast<size_t>(state)];
   const AnimationClip* clip = s.clip.get();
   if (s.isBlendTree()) {
@@ -147,11 +147,11 @@ void Animator::fireEvents(int state, float fromNorm, float toNorm, bool inclusiv
   }
   if (!clip || clip->events().empty()) return;
   if (!s.loop) {
-    fromNorm = std::min(fromNorm, 1.0f);
-    toNorm = std::min(toNorm, 1.0f);
+    fromNorm = std::min(fromNorm, 1.0);
+    toNorm = std::min(toNorm, 1.0);
   }
   if (toNorm < fromNorm || (toNorm == fromNorm && !inclusive)) return;
-  const float len = std::max(kMinLength, clip->length());
+  const double len = std::max(kMinLength, clip->length());
   const uint64_t serial = enterSerial_;
   Ref<Animator> self(this);
   const int first = static_cast<int>(std::floor(fromNorm));
@@ -160,7 +160,7 @@ void Animator::fireEvents(int state, float fromNorm, float toNorm, bool inclusiv
   const std::vector<AnimationEvent> events = clip->events();
   for (int pass = first; pass <= last; ++pass) {
     for (const AnimationEvent& e : events) {
-      float at = static_cast<float>(pass) + std::min(e.time / len, 1.0f);
+      const double at = pass + std::min(e.time / len, 1.0);
       if (at > toNorm || at < fromNorm || (at == fromNorm && !inclusive)) continue;
       callEvent(*clip, e);
       if (!self || !isActiveAndEnabled() || enterSerial_ != serial) return;

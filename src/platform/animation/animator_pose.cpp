@@ -23,10 +23,9 @@ void findBones(Transform& t, std::unordered_map<std::string, Transform*>& wanted
   }
 }
 
-float sampleTime(float norm, float length, bool loop) {
-  if (!loop) return std::min(norm, 1.0f) * length;
-  float f = norm - std::floor(norm);
-  return f * length;
+float sampleTime(double norm, float length, bool loop) {
+  const double f = loop ? norm - std::floor(norm) : std::min(norm, 1.0);
+  return static_cast<float>(f) * length;
 }
 
 }  // namespace
