@@ -1,0 +1,101 @@
+#include "platform/minimap/minimap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/minimap/marker_registry.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
+
+namespace vorn {
+namespace {
+
+float yawOf(const Vec3& forward) {
+  if (std::abs(forward.x) + std::abs(forward.z) < 1e-6f) return 0.0f;
+  return std::atan2(forward.x, forward.z) * math::kRad2Deg;
+}
+
+bool ownsFrame(const GameObject& o) {
+  const Canvas* c = o.getComponent<Canvas>();
+  return o.getComponent<UiRect>() && !(c && c->isRoot());
+}
+
+}  // namespace
+
+float MinimapController::heading(const GameObject& hero) const {
+  if (!rotateWithCamera) return 0.0f;
+  if (const GameObject* cam = world().findWithTag("MainCamera")) return yawOf(cam->transform().forward());
+  return yawOf(hero.transform().forward());
+}
+
+MinimapView MinimapController::makeView(const GameObject& hero, const Rect& own) const {
+  MinimapView v;
+  if (ownsFrame(gameObject())) {
+    v.centerPx = own.center();
+    v.halfSizePx = std::min(own.size.x, own.size.y) * 0.5f;
+  } else {
+    float half = std::max(1.0f, sizePx * 0.5f);
+    bool left = corner == MinimapCorner::TopLeft || corner == MinimapCorner::BottomLeft;
+    bool top = corner == MinimapCorner::TopLeft || corner == MinimapCorner::TopRight;
+    v.centerPx.x = left ? own.min.x + marginPx + half : own.max().x - marginPx - half;
+    v.centerPx.y = top ? own.max().y - marginPx - half : own.min.y + marginPx + half;
+    v.halfSizePx = half;
+  }
+  v.worldRadius = worldRadius;
+  v.center = hero.transform().position();
+  v.headingDeg = heading(hero);
+  return v;
+}
+
+void MinimapController::collect(const GameObject& hero) {
+  icons_.clear();
+  for (const Ref<MinimapMarker>& ref : MarkerRegistry::of(world()).markers) {
+    MinimapMarker* m = ref.get();
+    if (!m || !m->isActiveAndEnabled() || &m->gameObject() == &hero) continue;
+    const Transform& t = m->transform();
+    MinimapSubject s{&m->gameObject(), t.position(), yawOf(t.forward()), m->icon, m->color, m->size,
+                     m->rotateWithObject, m->keepOnEdge};
+    MinimapIcon icon;
+    if (placeIcon(view_, s, icon)) icons_.push_back(std::move(icon));
+  }
+  hero_ = {};
+  hero_.object = &hero;
+  hero_.color = heroColor;
+  hero_.position = view_.centerPx;
+  hero_.sizePx = 28;
+  hero_.rotation = math::wrapAngle180(yawOf(hero.transform().forward()) - view_.headingDeg);
+}
+
+void MinimapController::lateUpdate() {
+  if (!target) target = world().findWithTag("Player");
+  GameObject* hero = target.get();
+  if (!hero || !hero->activeInHierarchy()) {
+    icons_.clear();
+    iconCount_ = 0;
+    sprites_.hide();
+    return;
+  }
+  Rect own = canvasRectOf(gameObject());
+  view_ = makeView(*hero, own);
+  collect(*hero);
+  iconCount_ = static_cast<int>(icons_.size());
+  sprites_.show(gameObject(), own, view_, background, icons_, &hero_);
+}
+
+void MinimapController::onDisable() { sprites_.hide(); }
+
+void MinimapController::reflect(Reflector& r) {
+  r.field("target", target);
+  r.enumField("corner", corner, kMinimapCornerNames);
+  r.field("sizePx", sizePx);
+  r.field("marginPx", marginPx);
+  r.field("worldRadius", worldRadius);
+  r.field("rotateWithCamera", rotateWithCamera);
+  r.field("background", background);
+  r.field("heroColor", heroColor);
+  r.field("iconCount", iconCount_);
+}
+
+}  // namespace vorn

@@ -1,0 +1,57 @@
+// MinimapController: on the UI object named "CanvasMiniMap", it lays out a top-down view around
+// the hero in a corner of the screen, with one icon per active MinimapMarker and the hero's own
+// icon at the centre. It shows them as UI images below its object (so the UI renderer draws
+// them); `frame()` and `icons()` keep the layout for tests and tools.
+//
+// Where the map goes: an object with its own UiRect (not a root canvas) is the map's frame;
+// otherwise the map is a square of `sizePx` in `corner` of the canvas.
+#pragma once
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/minimap/minimap_layout.h"
+#include "platform/minimap/minimap_marker.h"
+#include "platform/minimap/minimap_sprites.h"
+
+namespace vorn {
+
+enum class MinimapCorner { TopLeft, TopRight, BottomLeft, BottomRight };
+inline constexpr const char* kMinimapCornerNames[] = {"TopLeft", "TopRight", "BottomLeft", "BottomRight"};
+
+class MinimapController : public Component {
+  VORN_COMPONENT(MinimapController)
+ public:
+  ObjectRef target;               // the hero; empty: the object tagged "Player"
+  MinimapCorner corner = MinimapCorner::TopRight;
+  float sizePx = 300.0f;          // map diameter on the 1920x1080 reference canvas
+  float marginPx = 24.0f;
+  float worldRadius = 60.0f;      // metres shown from the centre to the rim
+  bool rotateWithCamera = true;   // the camera's heading points up on the map
+  Color background{0.08f, 0.1f, 0.14f, 0.65f};
+  Color heroColor{0.3f, 0.8f, 1.0f, 1.0f};
+
+  // Refreshed after every frame while active (canvas reference pixels, origin bottom-left).
+  const MinimapView& frame() const { return view_; }
+  const std::vector<MinimapIcon>& icons() const { return icons_; }
+  // The hero's own arrow at the centre.
+  const MinimapIcon& heroIcon() const { return hero_; }
+
+  void reflect(Reflector& r) override;
+
+ protected:
+  void lateUpdate() override;
+  void onDisable() override;
+
+ private:
+  MinimapView makeView(const GameObject& hero, const Rect& own) const;
+  float heading(const GameObject& hero) const;
+  void collect(const GameObject& hero);
+
+  MinimapView view_;
+  MinimapSprites sprites_;
+  MinimapIcon hero_;
+  std::vector<MinimapIcon> icons_;
+  int iconCount_ = 0;  // reflected for scripts
+};
+
+}  // namespace vorn

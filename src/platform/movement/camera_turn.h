@@ -1,0 +1,31 @@
+// Camera yaw and pitch as a pure function of the camera input, for the camera controllers.
+#pragma once
+#include "platform/math/math.h"
+
+namespace vorn {
+
+struct CameraAngles {
+  float yaw = 0.0f;    // degrees about the up axis, -180..180
+  float pitch = 0.0f;  // degrees; positive looks down
+};
+
+struct CameraTurnSettings {
+  float cameraSpeed = 180.0f;        // degrees per second per unit of camera input
+  float upperVerticalLimit = 60.0f;  // how far the camera may look up, degrees
+  float lowerVerticalLimit = 60.0f;  // how far it may look down
+  float smoothing = 20.0f;           // follow rate of the shown angles (stick input); 0: none
+};
+
+// The pitch range: [-upper, +lower], each limit clamped to 0..89.
+float clampPitch(float pitch, const CameraTurnSettings& cfg);
+
+// Turns `target` by the input (scaled by camera speed and dt), keeping the pitch in its limits.
+// Non-finite input or dt is ignored.
+CameraAngles turnCamera(CameraAngles target, float horizontal, float vertical, float dt,
+                        const CameraTurnSettings& cfg);
+
+// Moves the shown angles towards the target (yaw the short way round); `smooth` false jumps.
+CameraAngles followCamera(CameraAngles shown, CameraAngles target, float dt, bool smooth,
+                          const CameraTurnSettings& cfg);
+
+}  // namespace vorn

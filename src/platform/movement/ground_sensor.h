@@ -1,0 +1,22 @@
+// The walker's ground sensor: rays down from its collider, measured from the feet.
+#pragma once
+#include <cstdint>
+
+#include "platform/core/fwd.h"
+#include "platform/movement/walker_step.h"
+
+namespace vorn {
+
+// Where the feet are: the lowest point of the object's collider along -up.
+struct FootShape {
+  Vec3 center{0, 0, 0};  // world centre of the collider
+  float footOffset = 1;  // from the centre down to the feet
+  float radius = 0.5f;   // of the rounded bottom (0 for a flat one)
+};
+FootShape footShapeOf(const GameObject& obj, const Vec3& up);
+
+// One ray from the centre; when it misses (standing on an edge), four more under the rim of the
+// rounded bottom. `reach` is how far below the feet to look.
+GroundProbe senseGround(World& world, const GameObject& obj, const Vec3& up, float reach, uint32_t layers);
+
+}  // namespace vorn

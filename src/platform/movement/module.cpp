@@ -1,0 +1,7 @@
+#include "platform/movement/module.h"
+
+namespace vorn::movement {
+
+void install(World&) {}
+
+}  // namespace vorn::movement

@@ -1,0 +1,88 @@
+#include "platform/movement/walker_controller.h"
+
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/movement/camera_controller.h"
+#include "platform/movement/ground_sensor.h"
+#include "platform/physics/rigidbody.h"
+
+namespace vorn {
+
+void WalkerController::onCreate() {
+  body_ = gameObject().getComponent<Rigidbody>();
+  input_ = gameObject().getComponent<CharacterInput>();
+  if (!cameraTransform) {
+    if (auto* cam = gameObject().getComponentInChildren<CameraController>(true)) cameraTransform = &cam->gameObject();
+  }
+}
+
+void WalkerController::onEnable() { resume_ = true; }
+
+Vec3 WalkerController::inputDirection(const Vec3& up) const {
+  if (!input_) return Vec3(0);
+  const GameObject* cam = cameraTransform ? cameraTransform.get() : &gameObject();
+  const Transform& t = cam->transform();
+  Quat q = t.rotation();
+  return movementDirection(q * math::kRight, q * math::kForward, up, input_->GetHorizontalMovementInput(),
+                           input_->GetVerticalMovementInput());
+}
+
+void WalkerController::fixedUpdate() {
+  // Partners added after this component still count (scenes add components in any order).
+  if (!body_) body_ = gameObject().getComponent<Rigidbody>();
+  if (!input_) input_ = gameObject().getComponent<CharacterInput>();
+  if (!body_) {
+    Log::once("walker-no-body:" + gameObject().path(), "WalkerController on " + gameObject().path() +
+                                                           " has no Rigidbody to move");
+    return;
+  }
+  Vec3 up = math::normalizeSafe(transform().up());
+  if (up == Vec3(0)) up = math::kUp;
+  Vec3 bodyVelocity = body_->velocity();
+  if (resume_) {
+    takeOverVelocity(state_, bodyVelocity, up, settings.movementSpeed);
+    resume_ = false;
+  }
+  WalkerInput in;
+  in.moveDirection = inputDirection(up);
+  in.jumpHeld = input_ && input_->IsJumpKeyPressed();
+  in.ground = senseGround(world(), gameObject(), up, settings.groundSnapDistance + 0.5f, groundLayers);
+  in.up = up;
+  in.bodyVelocity = bodyVelocity;
+  in.bodyGravity = body_->useGravity();
+  in.dt = time().deltaTime;
+  WalkerEvents ev = stepWalker(state_, in, settings);
+  ground_ = in.ground;
+  body_->setVelocity(state_.velocity);
+  if (ev.landed) onLand.invoke(ev.landMomentum);
+  if (ev.jumped) onJump.invoke(ev.jumpMomentum);
+}
+
+void WalkerController::reflect(Reflector& r) {
+  r.field("movementSpeed", settings.movementSpeed);
+  r.field("groundAcceleration", settings.groundAcceleration);
+  r.field("groundDeceleration", settings.groundDeceleration);
+  r.field("airAcceleration", settings.airAcceleration);
+  r.field("airDeceleration", settings.airDeceleration);
+  r.field("jumpSpeed", settings.jumpSpeed);
+  r.field("jumpDuration", settings.jumpDuration);
+  r.field("gravity", settings.gravity);
+  r.field("groundFriction", settings.groundFriction);
+  r.field("airFriction", settings.airFriction);
+  r.field("slopeLimit", settings.slopeLimit);
+  r.field("maxFallSpeed", settings.maxFallSpeed);
+  r.field("coyoteTime", settings.coyoteTime);
+  r.field("groundSnapDistance", settings.groundSnapDistance);
+  r.field("cameraTransform", cameraTransform);
+  r.field("groundLayers", groundLayers);
+  r.enumField("mode", state_.mode, kWalkerModeNames);
+  r.field("velocity", state_.velocity);
+  r.field("momentum", state_.momentum);
+  bool grounded = state_.grounded();
+  r.field("isGrounded", grounded);  // a read-out: writing it changes nothing
+}
+
+}  // namespace vorn

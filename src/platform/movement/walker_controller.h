@@ -1,0 +1,58 @@
+// WalkerController: moves a rigid-body character from a CharacterInput, relative to a camera.
+// Every physics step it senses the ground below its capsule, runs stepWalker and sets the body's
+// velocity. It applies its own gravity while the body's gravity flag is off.
+#pragma once
+#include <cstdint>
+
+#include "platform/core/component.h"
+#include "platform/core/tags.h"
+#include "platform/movement/character_controller.h"
+#include "platform/movement/inputs.h"
+#include "platform/movement/walker_step.h"
+
+namespace vorn {
+
+class Rigidbody;
+
+class WalkerController : public CharacterController {
+  VORN_COMPONENT(WalkerController)
+ public:
+  WalkerSettings settings;
+  // The camera whose flattened right and forward directions steer the walk; empty: the
+  // walker's own object.
+  ObjectRef cameraTransform;
+  // Layers that count as ground (the character's own collider is always ignored).
+  uint32_t groundLayers = kDefaultQueryMask;
+
+  // CharacterController
+  Vec3 velocity() const override { return state_.velocity; }
+  Vec3 movementVelocity() const override { return state_.moveVelocity; }
+  bool isGrounded() const override { return state_.grounded(); }
+
+  Vec3 momentum() const { return state_.momentum; }
+  void setMomentum(const Vec3& m) { state_.momentum = m; }
+  float movementSpeed() const { return settings.movementSpeed; }
+  void setMovementSpeed(float s) { settings.movementSpeed = s; }
+  WalkerMode mode() const { return state_.mode; }
+  const WalkerState& state() const { return state_; }
+  // The ground found in the last active physics step.
+  const GroundProbe& ground() const { return ground_; }
+
+  void reflect(Reflector& r) override;
+
+ protected:
+  void onCreate() override;
+  void onEnable() override;
+  void fixedUpdate() override;
+
+ private:
+  Vec3 inputDirection(const Vec3& up) const;
+
+  Ref<Rigidbody> body_;
+  Ref<CharacterInput> input_;
+  WalkerState state_;
+  GroundProbe ground_;
+  bool resume_ = true;  // take the body's velocity over at the next step
+};
+
+}  // namespace vorn

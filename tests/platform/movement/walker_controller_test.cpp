@@ -1,0 +1,153 @@
+// The walker controller on a real physics world: ground contact, events, enable and disable.
+#include "platform/movement/walker_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/movement/fakes.h"
+
+namespace vorn {
+namespace {
+
+using test::HeroScene;
+
+struct Counter {
+  int lands = 0, jumps = 0;
+  Vec3 lastLand{0};
+  void attach(WalkerController& w) {
+    w.onLand.add([this](const Vec3& m) {
+      ++lands;
+      lastLand = m;
+    });
+    w.onJump.add([this](const Vec3&) { ++jumps; });
+  }
+};
+
+TEST(WalkerController, DroppedOntoTheFloorLandsExactlyOnceAndRests) {
+  for (float height : {0.0f, 0.5f, 4.0f, 25.0f}) {
+    HeroScene s(height);
+    Counter c;
+    c.attach(*s.walker);
+    s.run(4);
+    EXPECT_EQ(c.lands, height > 0 ? 1 : 0) << height;  // standing from the start is no landing
+    EXPECT_TRUE(s.walker->isGrounded());
+    EXPECT_NEAR(s.position().y, 1.0f, 0.05f);
+    EXPECT_NEAR(s.walker->velocity().y, 0.0f, 0.05f);
+  }
+}
+
+TEST(WalkerController, HoldingJumpHopsAndEachHopLandsOnce) {
+  HeroScene s;
+  Counter c;
+  c.attach(*s.walker);
+  s.run(0.5f);
+  s.input->jump = true;
+  s.input->v = 1;  // hopping along
+  s.run(6);
+  s.input->jump = false;
+  s.run(2);
+  EXPECT_GE(c.jumps, 4);
+  EXPECT_EQ(c.lands, c.jumps);
+  EXPECT_TRUE(s.walker->isGrounded());
+}
+
+TEST(WalkerController, WalksWhereTheCameraFaces) {
+  HeroScene s;
+  s.camera->transform().setLocalRotation(math::euler(30, 90, 0));  // right, pitched down
+  s.run(0.3f);
+  s.input->v = 1;
+  s.run(1);
+  Vec3 p = s.position();
+  EXPECT_GT(p.x, 0.8f * s.walker->movementSpeed() * 0.9f);
+  EXPECT_NEAR(p.z, 0.0f, 0.05f);
+  EXPECT_NEAR(s.walker->velocity().x, s.walker->movementSpeed(), 0.05f);
+  EXPECT_NEAR(s.body->velocity().x, s.walker->movementSpeed(), 0.05f);
+}
+
+TEST(WalkerController, WhileDisabledKeepsItsLastVelocityAndGroundedState) {
+  struct Case {
+    bool airborne;  // disabled in the middle of a jump, or while walking
+  };
+  for (Case c : {Case{false}, Case{true}}) {
+    HeroScene s;
+    Counter count;
+    count.attach(*s.walker);
+    s.run(0.3f);
+    s.input->v = 1;
+    s.input->jump = c.airborne;
+    s.run(c.airborne ? 0.1f : 0.5f);
+    Vec3 v = s.walker->velocity();
+    bool grounded = s.walker->isGrounded();
+    ASSERT_EQ(grounded, !c.airborne);
+    int lands = count.lands;
+    // Taken over as in a swing: gravity on, the body thrown about by others.
+    s.walker->setEnabled(false);
+    s.body->setUseGravity(true);
+    s.body->setVelocity({0, 12, -5});
+    for (int i = 0; i < 180; ++i) {
+      s.world.step(1.0f / 60.0f);
+      ASSERT_EQ(s.walker->velocity(), v);
+      ASSERT_EQ(s.walker->isGrounded(), grounded);
+    }
+    EXPECT_EQ(count.lands, lands);  // the hero came down, but no landing while disabled
+    s.body->setUseGravity(false);
+    s.walker->setEnabled(true);
+    s.input->jump = false;
+    s.input->v = 0;
+    s.run(1.5f);
+    EXPECT_TRUE(s.walker->isGrounded());
+    EXPECT_NEAR(s.walker->velocity().z, 0.0f, 0.05f);
+  }
+}
+
+TEST(WalkerController, ReEnabledInTheAirCarriesTheBodysMotionOn) {
+  HeroScene s(10);
+  s.run(0.1f);
+  s.walker->setEnabled(false);
+  s.body->setVelocity({0, 0, 15});  // let go of a swing at speed
+  s.world.step(1.0f / 60.0f);
+  s.walker->setEnabled(true);
+  s.world.step(1.0f / 60.0f);
+  EXPECT_GT(s.walker->velocity().z, 14.0f);
+  EXPECT_FALSE(s.walker->isGrounded());
+}
+
+TEST(WalkerController, MomentumAndMovementSpeedAreTheCallersToSet) {
+  HeroScene s;
+  s.run(0.3f);
+  s.walker->setMomentum({0, 0, 0});
+  EXPECT_EQ(s.walker->momentum(), Vec3(0));
+  s.walker->setMomentum({10, 0, 0});
+  s.run(0.05f);
+  EXPECT_GT(s.walker->velocity().x, 5.0f);  // a shove...
+  s.run(0.5f);
+  EXPECT_NEAR(s.walker->velocity().x, 0.0f, 0.05f);  // ...that ground friction soon ends
+
+  float speed = s.walker->movementSpeed();
+  s.walker->setMovementSpeed(0);
+  s.input->v = 1;
+  s.run(0.5f);
+  EXPECT_NEAR(math::length(s.walker->velocity()), 0.0f, 0.05f);
+  s.walker->setMovementSpeed(speed);
+  s.run(0.5f);
+  EXPECT_NEAR(s.walker->velocity().z, speed, 0.05f);
+}
+
+TEST(WalkerController, StandsOnAnEdgeItsCentreHasPassed) {
+  HeroScene s;
+  GameObject& ledge = s.world.createObject("Ledge");
+  ledge.transform().setPosition({0, 1, 10.6f});  // top at 2, near edge at z = 10.1
+  ledge.addComponent<BoxCollider>().setSize({4, 2, 1});
+  s.hero->transform().setPosition({0, 3, 9.8f});  // centre 0.3 m off the edge
+  Counter c;
+  c.attach(*s.walker);
+  for (int i = 0; i < 4; ++i) {
+    s.run(0.5f);
+    EXPECT_TRUE(s.walker->isGrounded());
+    EXPECT_GT(s.position().y, 2.85f);  // on the rounded bottom, a little below flat standing
+    EXPECT_GT(s.position().z, 9.7f);   // not slipping off
+  }
+  EXPECT_EQ(c.lands, 1);
+}
+
+}  // namespace
+}  // namespace vorn
