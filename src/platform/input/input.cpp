@@ -92,6 +92,7 @@ void Input::apply(const Event& e) {
       pad_[e.id] = std::clamp(e.value, -1.0f, 1.0f);
       break;
     case Event::MouseMove:
+      if (e.position == mouse_) break;
       mouse_ = e.position;
       for (int b = 0; b < 3; ++b)
         if (mouseHeld_[b]) pointerEvents_.push_back({-1 - b, PointerAction::Move, mouse_});

@@ -9,7 +9,7 @@ namespace vorn::input {
 
 void install(World& world) {
   if (world.service<Input>()) return;
-  world.addService(std::make_shared<Input>());
+  world.addService(std::make_shared<Input>(&world));
   world.onStage(Stage::FrameStart, kInputOrder, [](World& w) { w.service<Input>()->beginFrame(w.time().unscaledDeltaTime); });
 }
 
