@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -13,6 +14,10 @@ namespace vorn {
 namespace {
 
 float maxAbs(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
+
+// Surfaces facing up at least this much can hold the walker (steeper ones than its slope
+// limit are slid down); anything steeper than ~80 degrees is a wall.
+constexpr float kMinGroundCos = 0.17f;
 
 }  // namespace
 
@@ -54,31 +59,30 @@ GroundProbe senseGround(World& world, const GameObject& obj, const Vec3& up, flo
     return probe;
   }
   FootShape f = footShapeOf(obj, up);
-  RaycastHit hit;
-  if (physics->raycast(f.center, -up, hit, f.footOffset + reach, layers, QueryTriggers::Ignore)) {
-    probe = {true, hit.distance - f.footOffset, hit.normal};
-    return probe;
-  }
-  if (f.radius <= 0) return probe;
-  // The rim rays start where the rounded bottom is this much above the feet.
-  float d = f.radius * 0.7f;
-  float lift = f.radius - std::sqrt(f.radius * f.radius - d * d);
-  Vec3 a = math::normalizeSafe(glm::cross(up, std::abs(up.z) < 0.9f ? math::kForward : math::kRight));
-  Vec3 b = glm::cross(up, a);
-  const Vec3 offsets[] = {a, -a, b, -b};
+  // A sphere inside the rounded bottom, grown by the reach: the analytic closest point of each
+  // collider it meets gives the gap below the feet and the ground's normal, edges included, at
+  // a fraction of a ray's cost.
+  float r = f.radius > 0 ? f.radius * 0.9f : std::min(0.2f, std::max(f.footOffset, 0.05f));
+  Vec3 c = f.center - up * (f.footOffset - r);
+  thread_local std::vector<Collider*> found;
+  physics->overlapSphere(c, r + reach, found, layers, QueryTriggers::Ignore);
+  const Transform& self = obj.transform();
   float best = 1e30f;
-  for (const Vec3& o : offsets) {
-    if (!physics->raycast(f.center + o * d, -up, hit, f.footOffset - lift + reach, layers, QueryTriggers::Ignore))
-      continue;
-    float dist = hit.distance - (f.footOffset - lift);
-    // Resting on a corner the rounded bottom touches somewhere under the rim: a gap smaller than
-    // the rim's lift is contact, and pulling down into it would slip the body off the edge.
-    if (dist > 0 && dist < lift) dist = 0;
-    if (dist < best) {
-      best = dist;
-      probe = {true, dist, hit.normal};
+  for (Collider* col : found) {
+    const Transform& t = col->transform();
+    if (&t == &self || t.isChildOf(self)) continue;
+    Vec3 d = c - col->closestPoint(c);
+    float len = math::length(d);
+    // The centre inside the collider: deep in the ground (or a wall); push up out of it.
+    Vec3 n = len > 1e-5f ? d / len : up;
+    if (glm::dot(n, up) < kMinGroundCos) continue;  // a wall beside us, or a ceiling
+    float gap = (len > 1e-5f ? len : 0.0f) - r;
+    if (gap < best) {
+      best = gap;
+      probe = {true, gap, n};
     }
   }
+  if (probe.hit && probe.distance > reach) probe.hit = false;
   return probe;
 }
 

@@ -1,4 +1,4 @@
-// The walker's ground sensor: rays down from its collider, measured from the feet.
+// The walker's ground sensor: the gap between the bottom of its collider and the ground below.
 #pragma once
 #include <cstdint>
 
@@ -15,8 +15,8 @@ struct FootShape {
 };
 FootShape footShapeOf(const GameObject& obj, const Vec3& up);
 
-// One ray from the centre; when it misses (standing on an edge), four more under the rim of the
-// rounded bottom. `reach` is how far below the feet to look.
+// The ground below the feet, up to `reach` below them (the object's own colliders and triggers
+// never count).
 GroundProbe senseGround(World& world, const GameObject& obj, const Vec3& up, float reach, uint32_t layers);
 
 }  // namespace vorn

@@ -1,5 +1,6 @@
 #include "platform/movement/walker_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/log.h"
@@ -49,11 +50,13 @@ void WalkerController::fixedUpdate() {
   WalkerInput in;
   in.moveDirection = inputDirection(up);
   in.jumpHeld = input_ && input_->IsJumpKeyPressed();
-  in.ground = senseGround(world(), gameObject(), up, settings.groundSnapDistance + 0.5f, groundLayers);
   in.up = up;
   in.bodyVelocity = bodyVelocity;
   in.bodyGravity = body_->useGravity();
   in.dt = time().deltaTime;
+  // Far enough to follow the ground while walking and to see it coming at full fall speed.
+  float reach = std::max(settings.groundSnapDistance, settings.groundSkin + settings.maxFallSpeed * in.dt) + 0.05f;
+  in.ground = senseGround(world(), gameObject(), up, reach, groundLayers);
   WalkerEvents ev = stepWalker(state_, in, settings);
   ground_ = in.ground;
   body_->setVelocity(state_.velocity);

@@ -133,8 +133,8 @@ WalkerEvents stepWalker(WalkerState& s, const WalkerInput& in, const WalkerSetti
       s.momentum = acrossUp(s.momentum, up);  // the fall ends here
     }
   } else if (!airborne(s.mode)) {
-    s.walkedOff = s.mode == WalkerMode::Grounded;  // walked off an edge (not slid off one)
-    s.mode = WalkerMode::Falling;
+    s.mode = WalkerMode::Falling;  // walked off an edge
+    s.walkedOff = true;
     s.airTime = 0;
   } else {
     s.airTime += in.dt;

@@ -149,5 +149,42 @@ TEST(WalkerController, StandsOnAnEdgeItsCentreHasPassed) {
   EXPECT_EQ(c.lands, 1);
 }
 
+TEST(WalkerController, WalkingOffARoofFallsAndLandsOnceBelow) {
+  HeroScene s;
+  GameObject& roof = s.world.createObject("Roof");
+  roof.transform().setPosition({0, 3, 0});
+  roof.addComponent<BoxCollider>().setSize({6, 6, 6});  // top at 6, edge at z = 3
+  s.hero->transform().setPosition({0, 7, 0});
+  Counter c;
+  c.attach(*s.walker);
+  s.run(0.5f);
+  ASSERT_TRUE(s.walker->isGrounded());
+  int lands = c.lands;
+  s.input->v = 1;
+  s.run(3);
+  EXPECT_GT(s.position().z, 4.0f);
+  EXPECT_NEAR(s.position().y, 1.0f, 0.05f);
+  EXPECT_EQ(c.lands, lands + 1);
+}
+
+TEST(WalkerController, ClimbsLowStepsAndWalksDownThemWithoutLanding) {
+  HeroScene s;
+  for (int i = 0; i < 4; ++i) {  // 0.2 m steps up, 0.5 m deep, then a plateau
+    GameObject& step = s.world.createObject("Step");
+    step.transform().setPosition({0, 0.1f * (i + 1), 2.0f + 0.5f * i + 5.0f});
+    step.addComponent<BoxCollider>().setSize({4, 0.2f * (i + 1), 10.0f});
+  }
+  Counter c;
+  c.attach(*s.walker);
+  s.run(0.3f);
+  s.input->v = 1;
+  s.run(1.2f);
+  EXPECT_NEAR(s.position().y, 1.8f, 0.1f);  // on top of the fourth step
+  s.input->v = -1;
+  s.run(1.5f);
+  EXPECT_NEAR(s.position().y, 1.0f, 0.1f);
+  EXPECT_EQ(c.lands, 0);
+}
+
 }  // namespace
 }  // namespace vorn
