@@ -17,6 +17,7 @@ namespace vorn {
 class Rigidbody;
 namespace physics_detail {
 struct ColliderRec;
+class Scene;
 }
 
 class Collider : public Component {
@@ -53,6 +54,7 @@ class Collider : public Component {
  private:
   friend struct physics_detail::ColliderRec;
   friend class Physics;
+  friend class physics_detail::Scene;
   bool isTrigger_ = false;
   Vec3 center_{0, 0, 0};
   uint64_t serial_;

@@ -26,6 +26,7 @@ class Collider;
 class Rigidbody;
 class SpringJoint;
 class ConstantForce;
+class ParticleSystem;
 namespace physics_detail {
 class Scene;
 }
@@ -97,6 +98,10 @@ class Physics {
   void remove(SpringJoint& j);
   void add(ConstantForce& f);
   void remove(ConstantForce& f);
+  void add(ParticleSystem& p);
+  void remove(ParticleSystem& p);
+  // Advances every live particle system (what Stage::AfterLateUpdate runs).
+  void advanceParticles(float dt);
   // A collider's shape or trigger flag changed (rebuilt at the next sync).
   void markChanged(Collider& c);
 
@@ -115,6 +120,7 @@ class Physics {
   uint64_t stepCount_ = 0;
   std::vector<SpringJoint*> joints_;
   std::vector<ConstantForce*> forces_;
+  std::vector<ParticleSystem*> particleSystems_;
   std::unique_ptr<physics_detail::Scene> scene_;
 };
 

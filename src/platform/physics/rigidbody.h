@@ -15,6 +15,7 @@ namespace vorn {
 
 namespace physics_detail {
 struct BodyRec;
+class Scene;
 }
 
 enum class ForceMode {
@@ -102,6 +103,7 @@ class Rigidbody : public Component {
  private:
   friend struct physics_detail::BodyRec;
   friend class Physics;
+  friend class physics_detail::Scene;
   void applySettings();
 
   float mass_ = 1.0f;

@@ -1,0 +1,88 @@
+#include "platform/physics/collider.h"
+
+#include <array>
+
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/physics/convert.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/reflect_util.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/shape.h"
+
+namespace vorn {
+namespace {
+
+uint64_t nextSerial = 1;
+
+// The shape's centre pose in the world, from the transform as it is now.
+btTransform shapePose(const Collider& c, const physics_detail::ShapeGeom& g) {
+  const Transform& t = c.transform();
+  return physics_detail::toBt(t.position(), t.rotation()) * btTransform(btQuaternion::getIdentity(), g.offset);
+}
+
+}  // namespace
+
+Collider::Collider() : serial_(nextSerial++) {}
+
+Collider::~Collider() {
+  if (rec_)
+    if (auto* p = world().service<Physics>()) p->remove(*this);
+}
+
+void Collider::changed() {
+  if (rec_) world().service<Physics>()->markChanged(*this);
+}
+
+Bounds Collider::bounds() const {
+  auto g = physics_detail::ShapeGeom::of(*this, transform().lossyScale());
+  return g.bounds(shapePose(*this, g));
+}
+
+Vec3 Collider::closestPoint(const Vec3& p) const {
+  auto g = physics_detail::ShapeGeom::of(*this, transform().lossyScale());
+  return physics_detail::toVec(g.closestPoint(shapePose(*this, g), physics_detail::toBt(p)));
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+  for (const Transform* t = &transform(); t; t = t->parent())
+    for (Rigidbody* rb : t->gameObject().getComponents<Rigidbody>())
+      if (rb->enabled()) return rb;
+  return nullptr;
+}
+
+void Collider::onEnable() {
+  if (auto* p = world().service<Physics>()) p->add(*this);
+}
+
+void Collider::onDisable() {
+  if (auto* p = world().service<Physics>(); p && rec_) p->remove(*this);
+}
+
+void Collider::reflect(Reflector& r) {
+  using physics_detail::reflectVia;
+  reflectVia(r, "isTrigger", isTrigger_, [this](bool v) { setIsTrigger(v); });
+  reflectVia(r, "center", center_, [this](const Vec3& v) { setCenter(v); });
+}
+
+void BoxCollider::reflect(Reflector& r) {
+  Collider::reflect(r);
+  physics_detail::reflectVia(r, "size", size_, [this](const Vec3& v) { setSize(v); });
+}
+
+void SphereCollider::reflect(Reflector& r) {
+  Collider::reflect(r);
+  physics_detail::reflectVia(r, "radius", radius_, [this](float v) { setRadius(v); });
+}
+
+void CapsuleCollider::reflect(Reflector& r) {
+  Collider::reflect(r);
+  physics_detail::reflectVia(r, "radius", radius_, [this](float v) { setRadius(v); });
+  physics_detail::reflectVia(r, "height", height_, [this](float v) { setHeight(v); });
+  static constexpr std::array<const char*, 3> kAxes = {"X-Axis", "Y-Axis", "Z-Axis"};
+  int d = direction_;
+  r.enumField("direction", d, kAxes);
+  if (d != direction_) setDirection(d);
+}
+
+}  // namespace vorn

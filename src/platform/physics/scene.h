@@ -1,0 +1,148 @@
+// The Bullet side of the physics service: the dynamics world and our records of what is in it.
+// Private to the physics module (nothing outside src/platform/physics sees Bullet).
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/core/component.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/shape.h"
+
+namespace vorn {
+class Physics;
+}
+
+namespace vorn::physics_detail {
+
+// Bits in btCollisionObject::getUserIndex() of every object we add.
+enum ObjectFlags : int {
+  kTrigger = 1,
+  kHasBody = 2,    // a rigid body or an object attached to one
+  kDynamic = 4,    // a non-kinematic rigid body
+  kBodyObject = 8, // the btRigidBody itself (user pointer is a BodyRec)
+  kNoShape = 16,   // a body with no solid collider: never reported by queries
+};
+
+struct BodyRec;
+
+struct ColliderRec {
+  Collider* collider = nullptr;
+  Ref<Collider> ref;
+  uint64_t serial = 0;
+  BodyRec* body = nullptr;  // the rigid body it moves with, or null (static)
+  ShapeGeom geom;
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionObject> object;  // own object: static solids and all triggers
+  btTransform local = btTransform::getIdentity();  // shape centre relative to its Bullet object
+  int layer = 0;
+  bool trigger = false;
+  uint64_t poseStamp = 0;  // transform stamp when the own object was last placed
+  size_t index = 0;        // in Scene::colliders_
+
+  btCollisionObject* worldObject() const;  // own object, or the body's
+  btTransform worldPose() const { return worldObject()->getWorldTransform() * local; }
+};
+
+// Kinematic bodies are driven through this: Bullet reads the target and derives a velocity.
+struct TargetMotionState : btMotionState {
+  btTransform pose = btTransform::getIdentity();
+  void getWorldTransform(btTransform& t) const override { t = pose; }
+  void setWorldTransform(const btTransform&) override {}
+};
+
+struct BodyRec {
+  Rigidbody* rb = nullptr;
+  int id = 0;  // non-zero, shared by the body and its trigger objects (same-body pairs skip)
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;
+  btEmptyShape empty;
+  TargetMotionState motion;
+  std::vector<ColliderRec*> solids;  // in compound child order
+  std::vector<ColliderRec*> triggers;
+  btTransform com = btTransform::getIdentity();  // body frame relative to the object's pose
+  int layer = 0;
+  bool kinematic = false;
+  uint64_t syncedStamp = 0;
+  bool movePending = false, rotatePending = false;
+  Vec3 moveTarget{0, 0, 0};
+  Quat rotateTarget{1, 0, 0, 0};
+  btTransform preStep = btTransform::getIdentity();  // for frozen axes
+};
+
+class Scene {
+ public:
+  explicit Scene(Physics& owner);
+  ~Scene();
+
+  btDiscreteDynamicsWorld& dynamics() { return *world_; }
+  btCollisionDispatcher& dispatcher() { return *dispatcher_; }
+  bool stepping = false;
+
+  void add(Collider& c);
+  void remove(Collider& c);
+  void add(Rigidbody& rb);
+  void remove(Rigidbody& rb);
+  void markChanged(Collider& c);
+  // Re-applies mass, gravity, damping, constraints of a body already in the world.
+  void applySettings(BodyRec& b);
+  // Every object must be re-added (layer matrix or gravity changed).
+  void refilterAll();
+
+  // Before a step or a query: rebuilt shapes, layer changes, teleports of moved transforms.
+  void sync();
+  // Around the simulation step.
+  void beforeStep();
+  void afterStep();
+
+  const std::vector<ColliderRec*>& colliders() const { return colliders_; }
+  const std::vector<BodyRec*>& bodies() const { return bodies_; }
+  // The collider that a Bullet object (and compound child index) stands for, or null.
+  ColliderRec* colliderOf(const btCollisionObject* obj, int childIndex) const;
+
+  // Trigger pairs seen at the last step, kept sorted by (serial a, serial b), a < b.
+  struct Pair {
+    uint64_t a, b;
+    Ref<Collider> ca, cb;
+    bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
+    bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+  };
+  std::vector<Pair> collectTriggerPairs() const;
+  std::vector<Pair> pairs;  // as of the last step
+  void forgetPairs(uint64_t serial);
+
+ private:
+  void attach(ColliderRec& rec);
+  void detach(ColliderRec& rec);
+  void buildBody(BodyRec& b);
+  void destroyBody(BodyRec& b);
+  void placeOwnObject(ColliderRec& rec);
+  void addOwnObject(ColliderRec& rec);
+  void removeOwnObject(ColliderRec& rec);
+  void rebuildShape(ColliderRec& rec);
+  void syncBody(BodyRec& b);
+  void writeBack(BodyRec& b);
+  void enforceFreezes(BodyRec& b);
+  BodyRec* bodyFor(const Collider& c) const;
+  int groupOf(int layer) const;
+  int maskOf(int layer) const;
+
+  Physics& owner_;
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<btOverlapFilterCallback> filter_;
+  std::vector<ColliderRec*> colliders_;
+  std::vector<BodyRec*> bodies_;
+  std::vector<ColliderRec*> dirty_;
+  int nextBodyId_ = 1;
+  uint64_t lastSyncStamp_ = ~0ull;
+  bool forceSync_ = true;
+};
+
+}  // namespace vorn::physics_detail

@@ -1,0 +1,157 @@
+// Keeping the Bullet world and the scene's transforms in step, and reading trigger pairs.
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/object.h"
+#include "platform/core/transform.h"
+#include "platform/physics/convert.h"
+#include "platform/physics/scene.h"
+
+namespace vorn::physics_detail {
+namespace {
+
+btTransform poseOf(const Transform& t) { return toBt(t.position(), t.rotation()); }
+
+}  // namespace
+
+void Scene::sync() {
+  assert(!stepping && "the physics world cannot be synced while it steps");
+  while (!dirty_.empty()) {
+    ColliderRec* rec = dirty_.back();
+    dirty_.pop_back();
+    rebuildShape(*rec);
+  }
+  if (!forceSync_ && Transform::currentStamp() == lastSyncStamp_) return;
+  for (BodyRec* b : bodies_) syncBody(*b);
+  for (ColliderRec* rec : colliders_) {
+    const Collider& c = *rec->collider;
+    if (c.gameObject().layer() != rec->layer) {
+      rebuildShape(*rec);
+      continue;
+    }
+    if (rec->body || !c.transform().changedSince(rec->poseStamp)) continue;
+    // A static collider moved (maybe rescaled): follow it.
+    if (ShapeGeom::of(c, c.transform().lossyScale()) == rec->geom) {
+      placeOwnObject(*rec);
+    } else {
+      rebuildShape(*rec);
+    }
+  }
+  lastSyncStamp_ = Transform::currentStamp();
+  forceSync_ = false;
+}
+
+void Scene::syncBody(BodyRec& b) {
+  Rigidbody& rb = *b.rb;
+  if (rb.gameObject().layer() != b.layer) {
+    b.layer = rb.gameObject().layer();
+    world_->removeRigidBody(b.body.get());
+    world_->addRigidBody(b.body.get(), groupOf(b.layer), maskOf(b.layer));
+  }
+  if (!rb.transform().changedSince(b.syncedStamp)) return;
+  // Game code placed the object: a teleport, keeping the velocity.
+  btTransform pose = poseOf(rb.transform()) * b.com;
+  btRigidBody& body = *b.body;
+  body.setWorldTransform(pose);
+  body.setInterpolationWorldTransform(pose);
+  b.motion.pose = pose;
+  world_->updateSingleAabb(&body);
+  for (ColliderRec* t : b.triggers) placeOwnObject(*t);
+  b.syncedStamp = Transform::currentStamp();
+}
+
+void Scene::beforeStep() {
+  forceSync_ = true;
+  sync();
+  for (BodyRec* b : bodies_) {
+    btRigidBody& body = *b->body;
+    if (b->movePending || b->rotatePending) {
+      btTransform now = body.getWorldTransform() * b->com.inverse();
+      Vec3 p = b->movePending ? b->moveTarget : toVec(now.getOrigin());
+      Quat q = b->rotatePending ? b->rotateTarget : toQuat(now.getRotation());
+      btTransform target = toBt(p, q) * b->com;
+      b->motion.pose = target;  // a kinematic body sweeps there during the step
+      if (!b->kinematic) {
+        body.setWorldTransform(target);
+        body.setInterpolationWorldTransform(target);
+        world_->updateSingleAabb(&body);
+      }
+    }
+    b->preStep = body.getWorldTransform();
+  }
+}
+
+void Scene::afterStep() {
+  for (BodyRec* b : bodies_) {
+    enforceFreezes(*b);
+    writeBack(*b);
+  }
+  uint64_t now = Transform::currentStamp();
+  for (BodyRec* b : bodies_) {
+    b->syncedStamp = now;
+    for (ColliderRec* t : b->triggers) placeOwnObject(*t);
+  }
+  lastSyncStamp_ = Transform::currentStamp();
+}
+
+void Scene::enforceFreezes(BodyRec& b) {
+  using C = RigidbodyConstraints;
+  C c = b.rb->constraints();
+  if (c == C::None || b.kinematic) return;
+  btRigidBody& body = *b.body;
+  btTransform& tr = body.getWorldTransform();
+  btVector3 origin = tr.getOrigin();
+  btVector3 v = body.getLinearVelocity();
+  const C axes[3] = {C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ};
+  for (int i = 0; i < 3; ++i) {
+    if (!hasAll(c, axes[i])) continue;
+    origin[i] = b.preStep.getOrigin()[i];
+    v[i] = 0;
+  }
+  tr.setOrigin(origin);
+  body.setLinearVelocity(v);
+  if (hasAll(c, C::FreezeRotation)) {
+    tr.setBasis(b.preStep.getBasis());
+    body.setAngularVelocity(btVector3(0, 0, 0));
+  }
+  body.setInterpolationWorldTransform(tr);
+}
+
+void Scene::writeBack(BodyRec& b) {
+  Transform& t = b.rb->transform();
+  if (b.kinematic) {
+    if (b.movePending || b.rotatePending) {
+      btTransform pose = b.motion.pose * b.com.inverse();
+      t.setPositionAndRotation(toVec(pose.getOrigin()), toQuat(pose.getRotation()));
+    }
+  } else {
+    btTransform pose = b.body->getWorldTransform() * b.com.inverse();
+    t.setPositionAndRotation(toVec(pose.getOrigin()), glm::normalize(toQuat(pose.getRotation())));
+  }
+  b.movePending = b.rotatePending = false;
+}
+
+std::vector<Scene::Pair> Scene::collectTriggerPairs() const {
+  std::vector<Pair> out;
+  int n = dispatcher_->getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    const btCollisionObject* o0 = m->getBody0();
+    const btCollisionObject* o1 = m->getBody1();
+    if (!((o0->getUserIndex() | o1->getUserIndex()) & kTrigger)) continue;
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& pt = m->getContactPoint(j);
+      if (pt.getDistance() > 0) continue;
+      ColliderRec* a = colliderOf(o0, pt.m_index0);
+      ColliderRec* b = colliderOf(o1, pt.m_index1);
+      if (!a || !b) continue;
+      if (a->serial > b->serial) std::swap(a, b);
+      out.push_back({a->serial, b->serial, a->ref, b->ref});
+    }
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+}  // namespace vorn::physics_detail

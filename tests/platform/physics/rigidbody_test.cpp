@@ -1,0 +1,180 @@
+#include "platform/physics/rigidbody.h"
+
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+namespace vorn::testing {
+namespace {
+
+using C = RigidbodyConstraints;
+
+class RigidbodyTest : public PhysicsTest {};
+
+TEST_F(RigidbodyTest, FreeFallMatchesTheAnalyticFall) {
+  // Three seconds: a 50 Hz step overshoots the exact fall by one step in n (here 1 in 150).
+  auto& rb = sphere("Ball", {0, 100, 0}, 0.5f).gameObject().addComponent<Rigidbody>();
+  frames(150);
+  float t = 3.0f;
+  float expectedDrop = 0.5f * 9.81f * t * t;
+  float drop = 100 - rb.position().y;
+  EXPECT_NEAR(drop, expectedDrop, expectedDrop * 0.01f);
+  EXPECT_NEAR(rb.velocity().y, -9.81f * t, 9.81f * t * 0.01f);
+  EXPECT_FLOAT_EQ(rb.transform().position().y, rb.position().y);
+}
+
+TEST_F(RigidbodyTest, GravityFlagOffFloats) {
+  auto& rb = sphere("Ball", {0, 10, 0}, 0.5f).gameObject().addComponent<Rigidbody>();
+  rb.setUseGravity(false);
+  frames(20);
+  EXPECT_FLOAT_EQ(rb.position().y, 10);
+  rb.setUseGravity(true);
+  frames(5);
+  EXPECT_LT(rb.velocity().y, -0.5f);
+}
+
+TEST_F(RigidbodyTest, ForceModesScaleWithMassAsDocumented) {
+  struct Case {
+    ForceMode mode;
+    float expectedSpeed;  // after one step, pushing 10 on a 2 kg body
+  } cases[] = {
+      {ForceMode::Impulse, 5.0f},
+      {ForceMode::VelocityChange, 10.0f},
+      {ForceMode::Force, 10.0f / 2 * 0.02f},
+      {ForceMode::Acceleration, 10.0f * 0.02f},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    auto& rb = sphere("Ball", {x += 10, 10, 0}, 0.5f).gameObject().addComponent<Rigidbody>();
+    rb.setUseGravity(false);
+    rb.setMass(2);
+    rb.addForce({10, 0, 0}, c.mode);
+    frames(1);
+    EXPECT_NEAR(rb.velocity().x, c.expectedSpeed, 1e-4f) << static_cast<int>(c.mode);
+  }
+}
+
+TEST_F(RigidbodyTest, FrozenAxesStayFrozenUnderForcesAndCollisions) {
+  floor();
+  box("Wall", {2, 2, 0}, {1, 4, 4});
+  auto& rb = box("Crate", {0, 0.6f, 0}, {1, 1, 1}).gameObject().addComponent<Rigidbody>();
+  rb.setConstraints(C::FreezePositionZ | C::FreezeRotation);
+  rb.transform().setRotation(math::euler(0, 30, 0));
+  Quat start = math::euler(0, 30, 0);
+  for (int i = 0; i < 100; ++i) {
+    rb.addForce({20, 0, 40});  // into the wall and along z
+    rb.addTorque({5, 5, 5});
+    frames(1);
+  }
+  EXPECT_FLOAT_EQ(rb.position().z, 0);
+  EXPECT_NEAR(math::angle(rb.rotation(), start), 0, 1e-3f);
+  // Against the wall (its face at x = 1.5; the turned crate reaches out 0.68).
+  EXPECT_LT(rb.position().x, 1.5f - 0.6f);
+  EXPECT_GT(rb.position().x, 0.5f);
+  EXPECT_NEAR(rb.position().y, 0.5f, 0.05f);  // resting on the floor
+  EXPECT_EQ(rb.velocity().z, 0);
+}
+
+TEST_F(RigidbodyTest, SetVelocityDropsFrozenParts) {
+  auto& rb = sphere("Ball", {0, 0, 0}, 0.5f).gameObject().addComponent<Rigidbody>();
+  rb.setUseGravity(false);
+  rb.setConstraints(C::FreezePositionY);
+  rb.setVelocity({1, 5, 2});
+  EXPECT_EQ(rb.velocity(), Vec3(1, 0, 2));
+  frames(10);
+  EXPECT_FLOAT_EQ(rb.position().y, 0);
+  EXPECT_NEAR(rb.position().x, 0.2f, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, SettingTheTransformTeleportsAndKeepsVelocity) {
+  auto& rb = sphere("Ball", {0, 0, 0}, 0.5f).gameObject().addComponent<Rigidbody>();
+  rb.setUseGravity(false);
+  rb.setVelocity({1, 0, 0});
+  frames(5);
+  rb.transform().setPosition({10, 20, 30});
+  frames(1);
+  EXPECT_NEAR(rb.position().x, 10.02f, 1e-4f);
+  EXPECT_FLOAT_EQ(rb.position().y, 20);
+  EXPECT_FLOAT_EQ(rb.velocity().x, 1);
+  // Queries see the teleport at once.
+  rb.transform().setPosition({-50, 0, 0});
+  EXPECT_TRUE(physics->checkSphere({-50, 0, 0}, 0.1f));
+}
+
+TEST_F(RigidbodyTest, MovePositionArrivesAtTheNextStep) {
+  auto& rb = sphere("Ball", {0, 0, 0}, 0.5f).gameObject().addComponent<Rigidbody>();
+  rb.setUseGravity(false);
+  rb.movePosition({1, 2, 3});
+  rb.moveRotation(math::euler(0, 90, 0));
+  EXPECT_EQ(rb.position(), Vec3(0, 0, 0));
+  frames(1);
+  EXPECT_NEAR(glm::length(rb.position() - Vec3(1, 2, 3)), 0, 1e-4f);
+  EXPECT_NEAR(math::angle(rb.rotation(), math::euler(0, 90, 0)), 0, 0.01f);
+}
+
+TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushesOthers) {
+  auto& pusher = box("Pusher", {0, 0, 0}, {1, 1, 1}).gameObject().addComponent<Rigidbody>();
+  pusher.setIsKinematic(true);
+  auto& ball = sphere("Ball", {1.2f, 0, 0}, 0.5f).gameObject().addComponent<Rigidbody>();
+  ball.setUseGravity(false);
+  for (int i = 0; i < 20; ++i) {
+    pusher.movePosition(pusher.position() + Vec3(0.1f, 0, 0));
+    frames(1);
+  }
+  EXPECT_NEAR(pusher.position().x, 2.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(pusher.position().y, 0);  // no gravity on kinematic bodies
+  EXPECT_GT(ball.position().x, 2.5f);        // shoved ahead
+}
+
+TEST_F(RigidbodyTest, InactiveBodyLeavesTheWorldAndKeepsItsVelocity) {
+  auto& rb = sphere("Ball", {0, 0, 0}, 0.5f).gameObject().addComponent<Rigidbody>();
+  rb.setUseGravity(false);
+  rb.setVelocity({3, 0, 0});
+  rb.gameObject().setActive(false);
+  EXPECT_FALSE(physics->checkSphere({0, 0, 0}, 0.1f));
+  frames(5);
+  EXPECT_FLOAT_EQ(rb.position().x, 0);
+  rb.gameObject().setActive(true);
+  EXPECT_TRUE(physics->checkSphere({0, 0, 0}, 0.1f));
+  frames(1);
+  EXPECT_FLOAT_EQ(rb.velocity().x, 3);
+}
+
+TEST_F(RigidbodyTest, ColliderOnABodyFallsWithIt) {
+  auto& col = sphere("Ball", {0, 10, 0}, 0.5f);
+  col.setCenter({0, 1, 0});
+  auto& rb = col.gameObject().addComponent<Rigidbody>();
+  EXPECT_EQ(col.attachedRigidbody(), &rb);
+  frames(25);
+  float y = rb.position().y;
+  EXPECT_LT(y, 9.0f);
+  EXPECT_TRUE(physics->checkSphere({0, y + 1, 0}, 0.1f));
+  EXPECT_FALSE(physics->checkSphere({0, 11, 0}, 0.1f));
+}
+
+TEST(RigidbodyConstraintsText, NamesRoundTrip) {
+  struct Case {
+    C bits;
+    const char* text;
+  } cases[] = {
+      {C::None, "None"},
+      {C::FreezeAll, "FreezeAll"},
+      {C::FreezeRotation, "FreezeRotation"},
+      {C::FreezeRotation | C::FreezePositionY, "FreezeRotation|FreezePositionY"},
+      {C::FreezePositionX | C::FreezeRotationZ, "FreezePositionX|FreezeRotationZ"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(constraintsName(c.bits), c.text);
+    C parsed = C::FreezeAll;
+    ASSERT_TRUE(parseConstraints(c.text, parsed)) << c.text;
+    EXPECT_EQ(parsed, c.bits) << c.text;
+  }
+  C out = C::None;
+  EXPECT_TRUE(parseConstraints("112", out));
+  EXPECT_EQ(out, C::FreezeRotation);
+  EXPECT_FALSE(parseConstraints("FreezeEverything", out));
+  EXPECT_EQ(out, C::FreezeRotation);  // untouched on failure
+}
+
+}  // namespace
+}  // namespace vorn::testing
