@@ -7,6 +7,7 @@
 #endif
 #include "platform/core/screen.h"
 #include "platform/core/world.h"
+#include "platform/physics/module.h"
 // Each module adds its include and one install line below.
 
 namespace vorn {
@@ -17,6 +18,7 @@ void installAll(World& world, const ModuleOptions& options) {
   screen.height = options.screenHeight;
   animation::install(world);
   audio::install(world);
+  physics::install(world);
 #ifdef VORN_HAS_SDL_MIXER
   if (!options.headless) audio::useSdlMixer(world);
 #endif
