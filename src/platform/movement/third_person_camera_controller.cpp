@@ -30,8 +30,8 @@ float autoTurnStep(const Vec3& facing, const Vec3& velocity, const Vec3& up, flo
   m /= speed;
   float angle = std::atan2(glm::dot(glm::cross(f, m), up), glm::dot(f, m)) * math::kRad2Deg;
   // Strongest when walking away from the camera; none when strafing or walking towards it, so
-  // the camera never chases its own tail. Eases in over the last 20 degrees.
-  float weight = std::max(0.0f, std::cos(angle * math::kDeg2Rad)) * std::min(1.0f, std::abs(angle) / 20.0f);
+  // the camera never chases its own tail. Eases in over the last 30 degrees.
+  float weight = std::max(0.0f, std::cos(angle * math::kDeg2Rad)) * std::min(1.0f, std::abs(angle) / 30.0f);
   float rate = turnSpeed * math::clamp01(walkSpeed > 0 ? speed / walkSpeed : 1.0f) * weight;
   return std::copysign(std::min(std::abs(angle), rate * dt), angle);
 }

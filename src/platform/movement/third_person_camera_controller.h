@@ -11,7 +11,7 @@ class ThirdPersonCameraController : public CameraController {
   VORN_COMPONENT(ThirdPersonCameraController)
  public:
   bool turnCameraTowardMovementDirection = true;
-  float cameraTurnSpeed = 90.0f;   // degrees per second at full walking speed
+  float cameraTurnSpeed = 40.0f;   // degrees per second at full walking speed (a lazy follow)
   float autoTurnDelay = 1.0f;      // seconds after the player's own turning before it resumes
   float fullTurnSpeedAt = 7.0f;    // walking speed (m/s) at which it turns at full rate
   // The character whose walk the camera follows; empty: the nearest one above this object.
