@@ -8,6 +8,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/world.h"
 #include "platform/physics/module.h"
+#include "platform/minimap/module.h"
 // Each module adds its include and one install line below.
 
 namespace vorn {
@@ -19,6 +20,7 @@ void installAll(World& world, const ModuleOptions& options) {
   animation::install(world);
   audio::install(world);
   physics::install(world);
+  minimap::install(world);
 #ifdef VORN_HAS_SDL_MIXER
   if (!options.headless) audio::useSdlMixer(world);
 #endif
