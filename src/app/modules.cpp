@@ -7,6 +7,8 @@
 #endif
 #include "platform/core/screen.h"
 #include "platform/core/world.h"
+#include "platform/gui/module.h"
+#include "platform/ui/module.h"
 #include "platform/physics/module.h"
 #include "platform/minimap/module.h"
 // Each module adds its include and one install line below.
@@ -19,6 +21,8 @@ void installAll(World& world, const ModuleOptions& options) {
   screen.height = options.screenHeight;
   animation::install(world);
   audio::install(world);
+  ui::install(world);  // and input
+  gui::install(world);
   physics::install(world);
   minimap::install(world);
 #ifdef VORN_HAS_SDL_MIXER
