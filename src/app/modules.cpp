@@ -7,6 +7,9 @@
 #endif
 #include "platform/core/screen.h"
 #include "platform/core/world.h"
+#include "platform/save/module.h"
+#include "platform/ads/module.h"
+#include "platform/android/module.h"
 #include "platform/gui/module.h"
 #include "platform/ui/module.h"
 #include "platform/physics/module.h"
@@ -21,6 +24,9 @@ void installAll(World& world, const ModuleOptions& options) {
   screen.height = options.screenHeight;
   animation::install(world);
   audio::install(world);
+  save::install(world, options.saveDir);
+  ads::install(world, AdsSettings::forRun(options.headless));
+  android::install(world);
   ui::install(world);  // and input
   gui::install(world);
   physics::install(world);

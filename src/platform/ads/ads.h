@@ -8,9 +8,10 @@
 // Callbacks are queued and delivered on the main thread at the start of the next frame
 // (Stage::FrameStart), never from inside a show call.
 //
-// While an ad covers the screen the game does not advance: the app's frame loop checks
-// covering(); while it is true it does not step the world but calls coveredFrame(realDt)
-// (the ad's own clock), draws overlay(), and sends a click to click() / Back to pressClose().
+// While an ad covers the screen the game does not advance: the app runs each frame through
+// ads::stepFrame(world, dt), which steps the world unless covering(), when only the ad's own
+// clock runs (coveredFrame). The app draws overlay() over the picture and sends a click to
+// click() and the Back key to pressClose().
 #pragma once
 #include <deque>
 #include <functional>
@@ -109,12 +110,22 @@ class Ads {
 struct AdsSettings {
   bool houseNetwork = true;
   HouseNetworkSettings house;
+  // The window fills ads as a phone would; headless runs start with no fill, so scripts that
+  // want ads switch them on (`ads interstitial on`) and no other script is held up by one.
+  static AdsSettings forRun(bool headless) {
+    AdsSettings s;
+    s.house.interstitialFill = s.house.rewardedFill = !headless;
+    return s;
+  }
 };
 
 namespace ads {
 // Adds the Ads service (with the house network) on top of the save store, its FrameStart
 // step (real time for the networks, then the queued callbacks) and the "ads" dump section.
 void install(World& world, const AdsSettings& settings = {});
+// One frame of the app: the world steps, unless an ad covers the screen (then only the ad's
+// clock runs and the game stands still, as on a phone).
+void stepFrame(World& world, float realDt);
 }  // namespace ads
 
 }  // namespace vorn

@@ -68,6 +68,14 @@ void install(World& world, const AdsSettings& settings) {
   world.addDumpSection("ads", [&a](nlohmann::json& out) { dumpAds(a, out); });
 }
 
+void stepFrame(World& world, float realDt) {
+  Ads* a = world.service<Ads>();
+  if (a && a->covering())
+    a->coveredFrame(realDt);
+  else
+    world.step(realDt);
+}
+
 }  // namespace ads
 
 }  // namespace vorn

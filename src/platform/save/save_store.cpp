@@ -123,8 +123,9 @@ std::vector<std::pair<std::string, SaveValue>> SaveStore::entries() {
 
 namespace save {
 
-void install(World& world) {
+void install(World& world, const fs::path& dir) {
   SaveStore& store = SaveStore::get(world);
+  if (!dir.empty()) store.open(dir);
   world.addDumpSection("saveStore", [&store](nlohmann::json& out) {
     out = nlohmann::json::object();
     for (auto& [key, value] : store.entries())

@@ -70,8 +70,9 @@ class SaveStore {
 };
 
 namespace save {
-// Adds the SaveStore service and the "saveStore" section of the state dump.
-void install(World& world);
+// Adds the SaveStore service and the "saveStore" section of the state dump; a non-empty
+// `dir` (--save-dir) is opened at once, otherwise the user's data folder on first use.
+void install(World& world, const std::filesystem::path& dir = {});
 }  // namespace save
 
 }  // namespace vorn
