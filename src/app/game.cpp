@@ -1,8 +1,8 @@
 #include "app/modules.h"
-#include "app/placeholder_scene.h"
+#include "scene/content.h"
 
 namespace vorn {
 
-void registerGame(World& world) { registerPlaceholderScene(world); }
+void registerGame(World& world) { content::registerContent(world); }
 
 }  // namespace vorn

@@ -3,6 +3,7 @@
 #include "combat/bill_bord.h"
 #include "enemies/enemy_animation.h"
 #include "hero/animation_control.h"
+#include "platform/math/random.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/slider.h"
 

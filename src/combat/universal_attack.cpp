@@ -1,5 +1,6 @@
 #include "combat/universal_attack.h"
 
+#include "platform/math/random.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"

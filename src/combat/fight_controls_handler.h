@@ -1,0 +1,34 @@
+// Shows the fight buttons (its direct children) only while the hero stands on the ground.
+#pragma once
+#include "platform/core/core.h"
+
+namespace vorn {
+
+class Animator;
+
+class FightControlsHandler : public Component {
+  VORN_COMPONENT(FightControlsHandler)
+
+ public:
+  void start() override;
+  void update() override;
+  void reflect(Reflector& r) override { r.field("anim", anim); }
+
+ private:
+  Ref<Animator> anim;
+};
+
+// Keyboard attacks outside the combo: R plays a random punch, T a random kick.
+class AttackController : public Component {
+  VORN_COMPONENT(AttackController)
+
+ public:
+  void start() override;
+  void update() override;
+  void reflect(Reflector& r) override { r.field("anim", anim); }
+
+ private:
+  Ref<Animator> anim;
+};
+
+}  // namespace vorn

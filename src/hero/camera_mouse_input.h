@@ -1,0 +1,30 @@
+// The camera controller's input: the touch field's per-frame drag as turn rates.
+#pragma once
+#include "platform/core/core.h"
+#include "platform/movement/inputs.h"
+
+namespace vorn {
+
+class FixedTouchField;
+
+class CameraMouseInput : public CameraInput {
+  VORN_COMPONENT(CameraMouseInput)
+
+ public:
+  void start() override;
+  void reflect(Reflector& r) override;
+
+  float GetHorizontalCameraInput() override;
+  float GetVerticalCameraInput() override;
+  bool UsesTouchField() override { return true; }
+
+  Ref<FixedTouchField> fx;
+  bool invertHorizontalInput = false;
+  bool invertVerticalInput = false;
+  float mouseInputMultiplier = 0.01f;
+
+ private:
+  float toRate(float pixels, bool invert) const;
+};
+
+}  // namespace vorn

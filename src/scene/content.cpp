@@ -1,0 +1,38 @@
+#include "scene/content.h"
+
+#include "combat/animation_delegate.h"
+#include "platform/core/core.h"
+#include "scene/controls_ui.h"
+#include "scene/effects.h"
+#include "scene/sounds.h"
+#include "scene/street.h"
+#include "scene/templates.h"
+
+namespace vorn::content {
+
+namespace {
+// The gang waiting up the street, facing the hero.
+constexpr Vec3 kGang[] = {{-2.5f, 0, 9}, {0.5f, 0, 11.5f}, {3, 0, 8.5f}};
+
+void buildScene01(World& world) {
+  nameLayers(world);
+  buildStreet(world);
+  world.createObject("EnemyHolder");
+  FightUi ui = buildFightUi(world);
+  GameObject* hero = world.instantiate(kHeroTemplate, Vec3(0, 0, 0));
+  if (hero) {
+    if (auto* relay = hero->getComponentInChildren<AnimationDelegate>()) relay->deadObject = ui.deadBackdrop;
+  }
+  for (const Vec3& p : kGang) world.instantiate(kThugTemplate, p, math::euler(0, 180, 0));
+}
+}  // namespace
+
+void registerContent(World& world) {
+  registerSounds(world);
+  registerEffects(world);
+  registerHero(world);
+  registerThug(world);
+  world.registerScene(kSceneName, buildScene01);
+}
+
+}  // namespace vorn::content

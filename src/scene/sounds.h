@@ -1,0 +1,31 @@
+// The fight's sounds, made in code and kept as world assets under these names.
+#pragma once
+#include <memory>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/core/fwd.h"
+
+namespace vorn::content {
+
+namespace sound {
+inline constexpr const char* kWhoosh = "Sounds/whoosh";
+inline constexpr const char* kFall = "Sounds/fall";
+inline constexpr const char* kGroundHit = "Sounds/ground_hit";
+inline constexpr const char* kDeathCry = "Sounds/death_cry";
+inline constexpr const char* kPunchImpact = "Sounds/punch_impact";
+inline constexpr const char* kClap = "Sounds/clap";
+}  // namespace sound
+
+// Adds every clip above to the world (once; later calls keep the existing ones).
+void registerSounds(World& world);
+std::shared_ptr<AudioClip> soundClip(World& world, const char* name);
+
+// The clips themselves (fresh each call).
+std::shared_ptr<AudioClip> makeWhoosh();
+std::shared_ptr<AudioClip> makeFall();
+std::shared_ptr<AudioClip> makeGroundHit();
+std::shared_ptr<AudioClip> makeDeathCry();
+std::shared_ptr<AudioClip> makePunchImpact();
+std::shared_ptr<AudioClip> makeClap();
+
+}  // namespace vorn::content

@@ -1,0 +1,31 @@
+#include "scene/world_bar.h"
+
+#include <algorithm>
+
+#include "platform/ui/slider.h"
+
+namespace vorn::content {
+
+void WorldBar::lateUpdate() {
+  auto* slider = gameObject().getComponent<Slider>();
+  GameObject* f = fill.get();
+  if (!slider || !f) return;
+  float v = slider->normalizedValue();
+  if (v == shown_) return;
+  shown_ = v;
+  Transform& t = f->transform();
+  Vec3 s = t.localScale();
+  // Keep a sliver so an empty bar still reads as a bar.
+  s.x = std::max(v, 0.001f) * width;
+  t.setLocalScale(s);
+  Vec3 p = t.localPosition();
+  p.x = -0.5f * width * (1.0f - v);
+  t.setLocalPosition(p);
+}
+
+void WorldBar::reflect(Reflector& r) {
+  r.field("fill", fill);
+  r.field("width", width);
+}
+
+}  // namespace vorn::content
