@@ -12,12 +12,19 @@ Vec3 alongUp(const Vec3& v, const Vec3& up) { return up * glm::dot(v, up); }
 Vec3 acrossUp(const Vec3& v, const Vec3& up) { return v - alongUp(v, up); }
 bool airborne(WalkerMode m) { return m != WalkerMode::Grounded && m != WalkerMode::Sliding; }
 
-// The physics may have changed what the walker asked for (a ceiling stops a rise, the engine's
-// gravity pulls while the body's flag is on, a wall stops a fling): fold that into momentum.
-// Movement velocity is not read back, so pushing into a wall never bounces off it.
+// The physics may have changed what the walker asked for: a ceiling stops a rise, the engine's
+// gravity pulls while the body's flag is on, a wall stops a fling, an impulse or a collision
+// shoves. Shoves become momentum; a stop takes only momentum away, never the movement velocity,
+// so pushing into a wall and letting go never bounces off it.
 void readBack(WalkerState& s, const WalkerInput& in, const Vec3& up) {
   if (!finite(in.bodyVelocity)) return;
   if (airborne(s.mode)) s.momentum += up * glm::dot(in.bodyVelocity - s.velocity, up);
+  Vec3 change = acrossUp(in.bodyVelocity - s.velocity, up);
+  if (glm::dot(change, change) < 1e-6f) return;
+  if (glm::dot(change, acrossUp(s.velocity, up)) >= 0) {
+    s.momentum += change;
+    return;
+  }
   Vec3 h = acrossUp(s.momentum, up);
   float len = math::length(h);
   if (len < 1e-4f) return;

@@ -21,6 +21,7 @@ struct WalkerSim {
   float probeReach = 1.0f;
   float probeNoise = 0.0f;  // added to the measured distance, alternating sign each step
   float ceiling = 1e9f;     // the body's head (feet + 2) stops here
+  float wallZ = 1e9f;       // a wall across +z stops the body here
   int lands = 0;
   int jumps = 0;
   int steps = 0;
@@ -56,6 +57,10 @@ struct WalkerSim {
     if (p.y < ground) {  // the floor holds the body up
       p.y = ground;
       if (v.y < 0) v.y = 0;
+    }
+    if (p.z > wallZ) {
+      p.z = wallZ;
+      if (v.z > 0) v.z = 0;
     }
     if (p.y + 2 > ceiling) {
       p.y = ceiling - 2;

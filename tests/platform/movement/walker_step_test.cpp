@@ -154,6 +154,22 @@ TEST(WalkerGravity, ACeilingEndsTheRise) {
   EXPECT_TRUE(sim.s.grounded());
 }
 
+TEST(WalkerMove, AShoveCarriesOnAsMomentumAWallStopsWithoutABounce) {
+  WalkerSim sim = grounded();
+  sim.bodyVelocity += Vec3(12, 0, 0);  // an impulse between two steps
+  sim.step();
+  EXPECT_GT(sim.s.velocity.x, 10.0f);
+  sim.run(30);
+  EXPECT_NEAR(sim.s.velocity.x, 0.0f, 1e-3f);  // ground friction ends it
+
+  sim.wallZ = 2;
+  sim.run(60, false, kFwd);  // into the wall
+  EXPECT_NEAR(sim.position.z, 2.0f, 1e-3f);
+  sim.run(10);
+  EXPECT_GE(sim.s.velocity.z, -1e-3f);  // let go: no spring back
+  EXPECT_NEAR(sim.position.z, 2.0f, 0.01f);
+}
+
 TEST(WalkerMove, ReachesSpeedAndStopsQuickly) {
   WalkerSim sim = grounded();
   sim.run(8, false, kFwd);  // 0.16 s
