@@ -45,6 +45,13 @@ uint32_t dot(int x, int y) {
   return rgba(255, 255, 255, a);
 }
 
+// An arrow pointing up (the minimap's hero mark).
+uint32_t arrow(int x, int y) {
+  float u = (static_cast<float>(x) + 0.5f) / kSize - 0.5f, v = 1.0f - (static_cast<float>(y) + 0.5f) / kSize;
+  bool inside = v > 0.1f && v < 0.95f && std::fabs(u) < (0.95f - v) * 0.5f && !(v < 0.3f && std::fabs(u) < 0.3f - v);
+  return inside ? rgba(255, 255, 255) : rgba(255, 255, 255, 0);
+}
+
 std::shared_ptr<Texture> paint(Painter p) {
   auto t = std::make_shared<Texture>();
   t->width = t->height = kSize;
@@ -79,7 +86,7 @@ std::shared_ptr<Texture> Texture::solid(int w, int h, uint32_t c) {
 
 std::shared_ptr<Texture> builtinTexture(const std::string& name) {
   static const std::unordered_map<std::string, Painter> painters{
-      {"checker", checker}, {"grid", grid}, {"windows", windows}, {"asphalt", asphalt}, {"dot", dot}};
+      {"checker", checker}, {"grid", grid}, {"windows", windows}, {"asphalt", asphalt}, {"dot", dot}, {"arrow", arrow}};
   static std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
   auto it = painters.find(name);
   if (it == painters.end()) return nullptr;

@@ -1,6 +1,6 @@
 // Texture: RGBA8 pixels kept on the CPU as a world asset (world.addAsset<Texture>(name, ...)).
 // The GL renderer uploads each one on first use. A few procedural textures are built in and
-// can be named without being added: "checker", "grid", "windows", "asphalt", "dot".
+// can be named without being added: "checker", "grid", "windows", "asphalt", "dot", "arrow".
 #pragma once
 #include <cstdint>
 #include <memory>

@@ -1,0 +1,12 @@
+// Writing the framebuffer to a PNG file (stb_image_write).
+#pragma once
+#include <string>
+#include <vector>
+
+namespace vorn {
+
+// RGBA rows from the top; false with the reason.
+bool writePng(const std::string& path, const std::vector<unsigned char>& rgba, int width, int height,
+              std::string& error);
+
+}  // namespace vorn

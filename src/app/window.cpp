@@ -1,0 +1,20 @@
+// The real window entry (replaces the stub that headless-only builds link).
+#include "app/window.h"
+
+#include <cstdio>
+
+#include "app/window_app.h"
+
+namespace vorn {
+
+int runWindow(const AppOptions& options) {
+  WindowApp app(options);
+  std::string error;
+  if (!app.start(error)) {
+    std::fprintf(stderr, "vorn: %s\n", error.c_str());
+    return 1;
+  }
+  return options.mode == AppMode::Screenshot ? app.runScreenshot() : app.runInteractive();
+}
+
+}  // namespace vorn

@@ -1,0 +1,162 @@
+#include "app/window_app.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/modules.h"
+#include "app/screenshot.h"
+#include "app/script.h"
+#include "app/window_test_scene.h"
+#include "platform/ads/ads.h"
+#include "platform/core/screen.h"
+#include "platform/input/input.h"
+#include "platform/input/sdl/sdl_input.h"
+#include "platform/math/random.h"
+#include "platform/ui/event_system.h"
+
+namespace vorn {
+
+bool WindowApp::start(std::string& error) {
+  screenshot_ = options_.mode == AppMode::Screenshot;
+  WindowConfig config{options_.width, options_.height, !screenshot_, false};
+  if (!window_.open(config, error)) return false;
+  renderer_ = gl::GlRenderer::create(window_.gles(), error);
+  if (!renderer_) return false;
+
+  gameRandom().setSeed(options_.seed);
+  // Screenshots are reproducible pictures: fixed frame time, silent sound (the window build
+  // proper gets the SDL mixer output from installAll).
+  installAll(world_, ModuleOptions{screenshot_, options_.saveDir, options_.width, options_.height});
+  imgui_.start(window_.window(), window_.context(), window_.gles(), world_, renderer_->textures());
+  registerGame(world_);
+  registerRenderTestScene(world_);
+  if (!world_.loadSceneNow(options_.scene)) {
+    error = "no scene '" + options_.scene + "'";
+    return false;
+  }
+  return true;
+}
+
+void WindowApp::setPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  SDL_PauseAudio(paused ? 1 : 0);
+  if (!paused) return;
+  // Fingers and keys held when the game went to the background are let go.
+  if (Input* in = world_.service<Input>()) in->injectReleaseAll();
+  if (auto* ev = world_.service<EventSystem>()) ev->releaseAll();
+}
+
+void WindowApp::handle(const SDL_Event& e) {
+  if (e.type == SDL_QUIT) {
+    quit_ = true;
+    return;
+  }
+  if (e.type == SDL_WINDOWEVENT) {
+    switch (e.window.event) {
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN: setPaused(!screenshot_); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN: setPaused(false); break;
+      default: break;
+    }
+  }
+  if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+    if (e.key.keysym.sym == SDLK_F11) return window_.toggleFullscreen();
+    if (e.key.keysym.sym == SDLK_F1) return imgui_.toggleInspector();
+  }
+  if (imgui_.handle(e)) return;
+  // While an ad covers the game, clicks and Back go to the ad alone.
+  if (auto* ads = world_.service<Ads>(); ads && ads->covering()) {
+    if (e.type == SDL_MOUSEBUTTONDOWN && width_ > 0 && height_ > 0)
+      ads->click(static_cast<float>(e.button.x) / static_cast<float>(width_),
+                 static_cast<float>(e.button.y) / static_cast<float>(height_));
+    if (e.type == SDL_KEYDOWN && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+      ads->pressClose();
+    return;
+  }
+  if (Input* in = world_.service<Input>()) feedSdlEvent(*in, e);
+}
+
+bool WindowApp::pumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+  return !quit_;
+}
+
+void WindowApp::frame(float realDt) {
+  window_.size(width_, height_);
+  Screen& screen = Screen::of(world_);
+  screen.width = width_;
+  screen.height = height_;
+  if (Input* in = world_.service<Input>()) in->setScreenSize(width_, height_);
+  imgui_.beginFrame();
+  auto* ads = world_.service<Ads>();
+  if (ads && ads->covering())
+    ads->coveredFrame(realDt);  // the game stands still under an ad, as on a phone
+  else
+    world_.step(realDt);
+}
+
+void WindowApp::draw(float frameMs) {
+  renderer_->render(world_, width_, height_);
+  imgui_.endFrame(world_, renderer_->stats(), frameMs);
+  renderer_->renderOverlay(world_, width_, height_);
+}
+
+int WindowApp::runInteractive() {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (pumpEvents()) {
+    if (paused_) {
+      SDL_WaitEventTimeout(nullptr, 100);
+      last = Clock::now();  // no catch-up after the pause
+      continue;
+    }
+    auto now = Clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    frame(dt);
+    draw(dt * 1000.0f);
+    window_.swap();
+  }
+  return 0;
+}
+
+int WindowApp::runScreenshot() {
+  const float dt = 1.0f / static_cast<float>(options_.fps > 0 ? options_.fps : 60);
+  auto advance = [&](int n) {
+    for (int i = 0; i < n && pumpEvents(); ++i) {
+      frame(dt);
+      draw(dt * 1000.0f);
+      window_.swap();
+    }
+  };
+  ScriptContext ctx{world_};
+  ctx.fps = options_.fps;
+  ctx.screenSize = Vec2(options_.width, options_.height);
+  ctx.dumpDefault = options_.dump;
+  ctx.advance = advance;
+  if (!options_.script.empty()) {
+    ScriptResult r = runScriptFile(ctx, options_.script);
+    if (!r.ok) {
+      std::fprintf(stderr, "vorn: script %s: %s\n", options_.script.c_str(), r.message.c_str());
+      return 3;
+    }
+  }
+  // Two frames at least: Dear ImGui lays windows out on the first and shows them on the next.
+  advance(std::max(options_.frames.value_or(2), 1));
+  // The picture is the last frame drawn again, read before it is swapped away.
+  draw(dt * 1000.0f);
+  std::vector<unsigned char> px = gl::GlRenderer::readPixels(width_, height_);
+  std::string error;
+  if (!writePng(options_.screenshot, px, width_, height_, error)) {
+    std::fprintf(stderr, "vorn: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace vorn

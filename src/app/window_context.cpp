@@ -1,0 +1,62 @@
+#include "app/window_context.h"
+
+namespace vorn {
+
+GlWindow::~GlWindow() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+}
+
+bool GlWindow::tryContext(bool gles, const WindowConfig& config, std::string& why) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  window_ = SDL_CreateWindow("Vorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
+  if (!window_) {
+    why = SDL_GetError();
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    why = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return false;
+  }
+  gles_ = gles;
+  return true;
+}
+
+bool GlWindow::open(const WindowConfig& config, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0 &&
+      SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("no OpenGL context: cannot start SDL video (") + SDL_GetError() + ")";
+    return false;
+  }
+  std::string whyCore, whyEs;
+  if (!tryContext(false, config, whyCore) && !tryContext(true, config, whyEs)) {
+    error = "no OpenGL context: OpenGL 3.3 core (" + whyCore + "), OpenGL ES 3.0 (" + whyEs + ")";
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  if (config.vsync) SDL_GL_SetSwapInterval(1);  // not every driver can; that is fine
+  else SDL_GL_SetSwapInterval(0);
+  return true;
+}
+
+void GlWindow::size(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
+
+void GlWindow::toggleFullscreen() {
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+}  // namespace vorn

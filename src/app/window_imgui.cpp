@@ -1,0 +1,71 @@
+#include "app/window_imgui.h"
+
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include "platform/core/world.h"
+#include "platform/gui/gui.h"
+#include "platform/render/gl/imgui_gui_backend.h"
+
+namespace vorn {
+
+WindowImGui::~WindowImGui() {
+  if (!running_) return;
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+}
+
+bool WindowImGui::start(SDL_Window* window, SDL_GLContext context, bool gles, World& world,
+                        gl::TextureCache& textures) {
+  if (gles) return false;
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // no imgui.ini next to the game
+  ImFont* font = gl::loadImGuiFont(32.0f);
+  ImGui::StyleColorsDark();
+  ImGui::GetStyle().WindowRounding = 4;
+  if (font) io.FontGlobalScale = 0.5f;  // the 32 px bake drawn at 16 px stays crisp
+  ImGui_ImplSDL2_InitForOpenGL(window, context);
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+  running_ = true;
+  if (Gui* g = world.service<Gui>()) g->setBackend(std::make_shared<gl::ImGuiGuiBackend>(world, textures, font));
+  return true;
+}
+
+bool WindowImGui::handle(const SDL_Event& e) {
+  if (!running_) return false;
+  ImGui_ImplSDL2_ProcessEvent(&e);
+  if (!inspector_.visible) return false;
+  const ImGuiIO& io = ImGui::GetIO();
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL: return io.WantCaptureMouse;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
+    default: return false;
+  }
+}
+
+void WindowImGui::beginFrame() {
+  if (!running_) return;
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  inFrame_ = true;
+}
+
+void WindowImGui::endFrame(World& world, const gl::RenderStats& stats, float frameMs) {
+  if (!inFrame_) return;
+  inspector_.draw(world, stats, frameMs);
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  inFrame_ = false;
+}
+
+}  // namespace vorn

@@ -1,0 +1,39 @@
+// Dear ImGui in the window: its SDL2 and OpenGL3 backends, the GUI facade's ImGui backend
+// and the F1 inspector.
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/core/fwd.h"
+#include "platform/render/gl/inspector.h"
+#include "platform/render/gl/render_stats.h"
+#include "platform/render/gl/texture_cache.h"
+
+namespace vorn {
+
+class WindowImGui {
+ public:
+  WindowImGui() = default;
+  WindowImGui(const WindowImGui&) = delete;
+  WindowImGui& operator=(const WindowImGui&) = delete;
+  ~WindowImGui();
+
+  // Starts ImGui on the window and connects the world's Gui facade to it. False (ImGui stays
+  // off, the facade keeps its recorder) on an OpenGL ES context, where the desktop backend
+  // cannot run.
+  bool start(SDL_Window* window, SDL_GLContext context, bool gles, World& world, gl::TextureCache& textures);
+  // True when ImGui wants the event for itself (typing or clicking in the inspector).
+  bool handle(const SDL_Event& e);
+  void beginFrame();
+  void endFrame(World& world, const gl::RenderStats& stats, float frameMs);
+  void toggleInspector() { inspector_.visible = !inspector_.visible; }
+  bool running() const { return running_; }
+
+ private:
+  bool running_ = false;
+  bool inFrame_ = false;
+  gl::Inspector inspector_;
+};
+
+}  // namespace vorn

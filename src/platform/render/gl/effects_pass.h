@@ -1,0 +1,46 @@
+// Unlit world-space effects: line renderers as camera-facing ribbons, particles as
+// camera-facing soft quads, all in one blended draw each.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/fwd.h"
+#include "platform/render/gl/render_stats.h"
+#include "platform/render/gl/shader.h"
+#include "platform/render/gl/texture_cache.h"
+#include "platform/render/gl/view.h"
+
+namespace vorn {
+class LineRenderer;
+}
+
+namespace vorn::gl {
+
+struct EffectVertex {
+  Vec3 p;
+  Vec2 uv;
+  Vec4 color;
+};
+
+// Ribbon triangles of a polyline of constant width facing `eye`.
+void appendRibbon(const std::vector<Vec3>& points, float width, const Vec4& color, const Vec3& eye,
+                  std::vector<EffectVertex>& out);
+
+class EffectsPass {
+ public:
+  EffectsPass() = default;
+  EffectsPass(const EffectsPass&) = delete;
+  EffectsPass& operator=(const EffectsPass&) = delete;
+  ~EffectsPass();
+
+  bool init(bool gles, std::string& error);
+  void draw(World& world, const View& view, TextureCache& textures, RenderStats& stats);
+
+ private:
+  void flush(const View& view, World& world, GLuint texture, RenderStats& stats);
+  Program program_;
+  GLuint vao_ = 0, vbo_ = 0;
+  std::vector<EffectVertex> vertices_;
+};
+
+}  // namespace vorn::gl

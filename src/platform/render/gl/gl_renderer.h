@@ -1,0 +1,54 @@
+// The OpenGL renderer: draws a world's cameras (sky, shadowed lit meshes, transparent meshes,
+// lines, particles) and then its UI canvases, into the current GL context's framebuffer.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/fwd.h"
+#include "platform/render/gl/batch2d.h"
+#include "platform/render/gl/effects_pass.h"
+#include "platform/render/gl/render_stats.h"
+#include "platform/render/gl/scene_pass.h"
+#include "platform/render/gl/text_painter.h"
+#include "platform/render/gl/texture_cache.h"
+#include "platform/render/gl/ui_pass.h"
+
+namespace vorn::gl {
+
+class GlRenderer {
+ public:
+  // Needs a current GL 3.3 core or GLES 3.0 context. nullptr and a one-line reason when a
+  // shader does not compile or the font is missing.
+  static std::unique_ptr<GlRenderer> create(bool gles, std::string& error);
+
+  // The 3D picture of every active camera and the UI canvases, at `width` x `height` pixels.
+  void render(World& world, int width, int height);
+  // The full-screen ad on top of everything, when one covers the game.
+  void renderOverlay(World& world, int width, int height);
+  const RenderStats& stats() const { return stats_; }
+
+  TextureCache& textures() { return textures_; }
+  Batch2D& batch() { return batch_; }
+  TextPainter& text() { return text_; }
+  bool gles() const { return gles_; }
+
+  // The framebuffer's pixels, RGBA rows from the top.
+  static std::vector<unsigned char> readPixels(int width, int height);
+
+ private:
+  explicit GlRenderer(bool gles) : gles_(gles), text_(fonts_), ui_(batch_, text_, textures_) {}
+  bool init(std::string& error);
+
+  bool gles_;
+  TextureCache textures_;
+  Fonts fonts_;
+  Batch2D batch_;
+  TextPainter text_;
+  ScenePass scene_;
+  EffectsPass effects_;
+  UiPass ui_;
+  RenderStats stats_;
+};
+
+}  // namespace vorn::gl

@@ -1,0 +1,59 @@
+#include "platform/render/gl/imgui_gui_backend.h"
+
+#include <cstdint>
+#include <fstream>
+
+#include "platform/render/gl/font.h"
+
+namespace vorn::gl {
+
+namespace {
+
+ImU32 packed(const Color& c) {
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+}
+
+Color tinted(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+void ImGuiGuiBackend::draw(const GuiCall& call) {
+  ImDrawList* list = ImGui::GetBackgroundDrawList();
+  ImVec2 p0(call.rect.min.x, call.rect.min.y), p1(call.rect.max().x, call.rect.max().y);
+  if (call.kind == GuiCall::Kind::Texture || call.kind == GuiCall::Kind::Button) {
+    if (call.color.a <= 0 || call.texture.empty()) return;  // an invisible button draws nothing
+    GLuint tex = textures_.get(world_, call.texture);
+    list->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(tex)), p0, p1, ImVec2(0, 0), ImVec2(1, 1),
+                   packed(call.color));
+    return;
+  }
+  ImFont* font = font_ ? font_ : ImGui::GetFont();
+  float size = static_cast<float>(call.style.fontSize > 0 ? call.style.fontSize : 12);
+  Color c = tinted(call.style.textColor, call.color);
+  if (c.a <= 0 || call.text.empty()) return;
+  // Align each line in the rect by the style's anchor (x per line, y for the block).
+  const char* text = call.text.c_str();
+  ImVec2 block = font->CalcTextSizeA(size, FLT_MAX, 0, text);
+  float y = p0.y + (call.rect.size.y - block.y) * anchorY(call.style.alignment);
+  list->PushClipRect(p0, p1, true);
+  for (const char* line = text; *line;) {
+    const char* end = line;
+    while (*end && *end != '\n') ++end;
+    ImVec2 ls = font->CalcTextSizeA(size, FLT_MAX, 0, line, end);
+    float x = p0.x + (call.rect.size.x - ls.x) * anchorX(call.style.alignment);
+    list->AddText(font, size, ImVec2(x, y), packed(c), line, end);
+    y += size;
+    line = *end ? end + 1 : end;
+  }
+  list->PopClipRect();
+}
+
+ImFont* loadImGuiFont(float pixels) {
+  std::string path = fontDirectory() + "/DejaVuSans.ttf";
+  if (!std::ifstream(path)) return nullptr;
+  ImGuiIO& io = ImGui::GetIO();
+  ImFont* f = io.Fonts->AddFontFromFileTTF(path.c_str(), pixels);
+  return f;
+}
+
+}  // namespace vorn::gl

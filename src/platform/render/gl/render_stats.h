@@ -1,0 +1,14 @@
+// Counters of one rendered frame.
+#pragma once
+
+namespace vorn::gl {
+
+struct RenderStats {
+  int drawCalls = 0;       // every draw call of the frame
+  int meshDrawCalls = 0;   // instanced mesh draws (main and shadow passes)
+  int meshInstances = 0;   // meshes drawn in the main passes
+  int triangles = 0;       // triangles submitted in the main passes
+  void reset() { *this = {}; }
+};
+
+}  // namespace vorn::gl

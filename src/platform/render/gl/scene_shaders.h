@@ -1,0 +1,161 @@
+// GLSL of the 3D passes (written once for GLSL 3.30 core and ES 3.00).
+#pragma once
+
+namespace vorn::gl::shaders {
+
+inline constexpr const char* kLitVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iExtra;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vLight;
+out float vReceive;
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  vec4 world = model * vec4(aPos, 1.0);
+  vWorld = world.xyz;
+  vNormal = mat3(model) * aNormal;
+  vUv = aUv * iExtra.xy;
+  vColor = iColor;
+  vLight = uLightViewProj * world;
+  vReceive = iExtra.z;
+  gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vLight;
+in float vReceive;
+uniform sampler2D uTex;
+uniform sampler2DShadow uShadow;
+uniform vec3 uLightDir;      // the direction light travels
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uShadowStrength;
+uniform float uShadowOn;
+uniform float uShadowTexel;
+uniform vec3 uFogColor;
+uniform vec2 uFog;           // start, end (end <= start: no fog)
+uniform vec3 uEye;
+out vec4 fragColor;
+
+float shadowFactor(vec3 n) {
+  if (uShadowOn < 0.5 || vReceive < 0.5) return 1.0;
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float slope = 1.0 - clamp(dot(n, -uLightDir), 0.0, 1.0);
+  float ref = p.z - (0.0015 + 0.004 * slope);
+  // Percentage-closer filtering over a 3x3 footprint (each tap is a filtered 2x2 compare).
+  float lit = 0.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x)
+      lit += texture(uShadow, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.5, ref));
+  lit /= 9.0;
+  return mix(1.0 - uShadowStrength, 1.0, lit);
+}
+
+void main() {
+  vec4 base = texture(uTex, vUv) * vColor;
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  float diffuse = max(dot(n, -uLightDir), 0.0);
+  float sky = 0.75 + 0.25 * n.y;  // a touch of sky light from above
+  vec3 lit = base.rgb * (uAmbient * sky + uLightColor * diffuse * shadowFactor(n));
+  float fog = uFog.y > uFog.x ? clamp((distance(uEye, vWorld) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
+  fragColor = vec4(mix(lit, uFogColor, fog), base.a);
+}
+)";
+
+inline constexpr const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+uniform mat4 uLightViewProj;
+void main() {
+  gl_Position = uLightViewProj * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0));
+}
+)";
+
+inline constexpr const char* kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// Unlit world-space triangles: lines and particles.
+inline constexpr const char* kEffectVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vWorld = aPos;
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+inline constexpr const char* kEffectFragment = R"(
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+uniform vec3 uEye;
+out vec4 fragColor;
+void main() {
+  vec4 c = texture(uTex, vUv) * vColor;
+  float fog = uFog.y > uFog.x ? clamp((distance(uEye, vWorld) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
+  fragColor = vec4(mix(c.rgb, uFogColor, fog), c.a);
+}
+)";
+
+// The sky: a full-screen triangle shaded from the horizon colour up to the sky colour.
+inline constexpr const char* kSkyVertex = R"(
+uniform mat4 uInvViewProj;
+out vec3 vDir;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+  vec4 near = uInvViewProj * vec4(p, -1.0, 1.0);
+  vDir = far.xyz / far.w - near.xyz / near.w;
+  gl_Position = vec4(p, 0.9999, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+in vec3 vDir;
+uniform vec3 uSky;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec4 fragColor;
+void main() {
+  float y = normalize(vDir).y;
+  vec3 c = y >= 0.0 ? mix(uHorizon, uSky, pow(clamp(y * 2.5, 0.0, 1.0), 0.6))
+                    : mix(uHorizon, uGround, clamp(-y * 4.0, 0.0, 1.0));
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+}  // namespace vorn::gl::shaders

@@ -1,0 +1,56 @@
+#include "platform/render/gl/texture_cache.h"
+
+#include "platform/core/log.h"
+
+namespace vorn::gl {
+
+TextureCache::TextureCache() { white_ = upload(*Texture::solid(2, 2, 0xffffffffu), true); }
+
+TextureCache::~TextureCache() {
+  for (auto& [k, e] : entries_) glDeleteTextures(1, &e.id);
+  glDeleteTextures(1, &white_);
+}
+
+GLuint TextureCache::upload(const Texture& t, bool repeat) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  return id;
+}
+
+GLuint TextureCache::get(const std::shared_ptr<Texture>& t) {
+  if (!t || t->width <= 0 || t->height <= 0 || t->rgba.size() < static_cast<size_t>(t->width * t->height * 4))
+    return white_;
+  Entry& e = entries_[t.get()];
+  if (e.id && e.version == t->version) return e.id;
+  if (e.id) glDeleteTextures(1, &e.id);
+  e.texture = t;
+  e.version = t->version;
+  e.id = upload(*t, true);
+  return e.id;
+}
+
+GLuint TextureCache::get(World& world, const std::string& name) {
+  if (name.empty()) return white_;
+  auto t = findTexture(world, name);
+  if (!t) {
+    Log::once("texture:" + name, "Texture not found: " + name);
+    return white_;
+  }
+  return get(t);
+}
+
+Vec2 TextureCache::size(World& world, const std::string& name) {
+  auto t = findTexture(world, name);
+  return t ? Vec2(t->width, t->height) : Vec2(0);
+}
+
+}  // namespace vorn::gl
