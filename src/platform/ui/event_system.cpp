@@ -67,8 +67,9 @@ const std::vector<UiNode>& EventSystem::nodes() {
 
 GameObject* EventSystem::hitTest(Vec2 pos) {
   const auto& ns = nodes();
+  // The list is this frame's layout; an element hidden or destroyed since is passed over.
   for (auto it = ns.rbegin(); it != ns.rend(); ++it)
-    if (it->hittable && it->screen.contains(pos)) return it->object;
+    if (it->hittable && it->screen.contains(pos) && it->ref.get() && it->object->activeInHierarchy()) return it->object;
   return nullptr;
 }
 
@@ -128,7 +129,6 @@ void EventSystem::release(int id, Vec2 pos, bool forceClick) {
   dispatch(target, &PointerHandler::onPointerUp, e);
   if (s.target.get() && (forceClick || handlerAt(pos) == s.target.get())) {
     dispatch(s.target.get(), &PointerHandler::onPointerClick, e);
-    invalidate();  // a click often opens or closes a panel
   }
 }
 

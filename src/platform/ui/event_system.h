@@ -52,8 +52,8 @@ class EventSystem {
   // Top-most hittable element under `pos`, and the handler object it resolves to.
   GameObject* hitTest(Vec2 pos);
   GameObject* handlerAt(Vec2 pos);
-  // The element nodes in draw order, laid out afresh for this frame (cached until a click
-  // handler ran or the frame changed).
+  // The element nodes in draw order, laid out once a frame (elements shown later in the
+  // frame take pointers from the next one; hidden ones stop at once).
   const std::vector<UiNode>& nodes();
   void invalidate() { nodesFrame_ = ~0ull; }
 

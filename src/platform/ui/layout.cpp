@@ -44,7 +44,7 @@ struct Walk {
     const UiRect* rect = nullptr;
     bool hit = hittable(obj, rect);
     Rect r = depth == 0 ? parent : (rect ? rect->layoutIn(parent) : parent);
-    out.push_back(UiNode{&obj, Rect{r.min * scale, r.size * scale}, canvas, depth, hit});
+    out.push_back(UiNode{&obj, ObjectRef(&obj), Rect{r.min * scale, r.size * scale}, canvas, depth, hit});
     const Transform& t = obj.transform();
     for (size_t i = 0; i < t.childCount(); ++i) visit(t.child(i).gameObject(), r, depth + 1);
   }

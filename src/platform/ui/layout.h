@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/fwd.h"
+#include "platform/core/handle.h"
 #include "platform/ui/rect.h"
 
 namespace vorn {
@@ -12,7 +13,8 @@ namespace vorn {
 class Canvas;
 
 struct UiNode {
-  GameObject* object = nullptr;
+  GameObject* object = nullptr;  // valid while `ref` is
+  ObjectRef ref;
   Rect screen;              // screen pixels, origin bottom-left, y up
   const Canvas* canvas = nullptr;  // its root canvas
   int depth = 0;            // nesting below the canvas (the canvas itself is 0)
