@@ -62,7 +62,8 @@ void ParticleSystem::simulate(float dt) {
     float before = time_;
     time_ += dt;
     runEmission(before, time_);
-    if (!main.loop && time_ >= main.startDelay + main.duration) playing_ = false;
+    // A little slack: fifty 0.02 s frames make a 1 s cycle despite float sums.
+    if (!main.loop && time_ + 1e-5f >= main.startDelay + main.duration) playing_ = false;
   }
   moveParticles(dt);
 }

@@ -38,7 +38,8 @@ void SpringJoint::applySpring(float /*dt*/) {
   configured_ = true;
   Vec3 d = anchorWorld() - connectedAnchor;
   float dist = glm::length(d);
-  if (reach_ < 0) reach_ = std::max(dist, upperDistance());
+  // The reach starts where the body is; it is never shorter than the band (which may change).
+  reach_ = std::max(reach_ < 0 ? dist : reach_, upperDistance());
   if (dist < 1e-6f) return;
   Vec3 dir = d / dist;
   float past = 0;

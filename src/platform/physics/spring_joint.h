@@ -10,7 +10,9 @@
 // already is (beyond the band, the allowed reach only shrinks as the spring reels the body
 // in), and once the body is inside the band the upper edge holds like a rope. So the body
 // swings in an arc about the anchor, keeps its speed along the arc, and is never flung out.
-// There is no connected body: the connected anchor is a world point.
+// Widening the band lengthens the reach to its new upper edge. The default band [0, 0] pins
+// the body's anchor to the connected anchor. There is no connected body: the connected
+// anchor is a world point.
 #pragma once
 #include "platform/core/component.h"
 #include "platform/math/math.h"

@@ -1,0 +1,126 @@
+#include "platform/physics/collider.h"
+
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+namespace vorn::testing {
+namespace {
+
+class ColliderTest : public PhysicsTest {
+ protected:
+  bool at(const Vec3& p) { return physics->checkSphere(p, 0.01f, kAllLayers); }
+};
+
+TEST_F(ColliderTest, BoundsFollowSizeCentreScaleAndRotation) {
+  auto& b = box("Box", {1, 2, 3}, {2, 4, 6});
+  b.setCenter({0, 1, 0});
+  Bounds bb = b.bounds();
+  EXPECT_EQ(bb.center, Vec3(1, 3, 3));
+  EXPECT_EQ(bb.size(), Vec3(2, 4, 6));
+  b.transform().setLocalScale({2, 1, 1});
+  b.transform().setRotation(math::euler(0, 90, 0));
+  bb = b.bounds();
+  EXPECT_NEAR(bb.size().x, 6, 1e-4f);
+  EXPECT_NEAR(bb.size().z, 4, 1e-4f);
+
+  auto& c = capsule("Capsule", {0, 0, 0}, 0.5f, 3);
+  c.setDirection(CapsuleCollider::kZAxis);
+  EXPECT_NEAR(glm::length(c.bounds().size() - Vec3(1, 1, 3)), 0, 1e-4f);
+  auto& s = sphere("Sphere", {0, 0, 0}, 1);
+  s.transform().setLocalScale({1, 3, 2});  // a sphere scales by its largest axis
+  EXPECT_NEAR(glm::length(s.bounds().size() - Vec3(6, 6, 6)), 0, 1e-4f);
+}
+
+TEST_F(ColliderTest, AddRemoveEnableDisableTakeEffectAtOnce) {
+  auto& b = box("Box", {0, 0, 0}, {1, 1, 1});
+  EXPECT_TRUE(at({0, 0, 0}));
+  b.setEnabled(false);
+  EXPECT_FALSE(at({0, 0, 0}));
+  b.setEnabled(true);
+  EXPECT_TRUE(at({0, 0, 0}));
+  b.gameObject().setActive(false);
+  EXPECT_FALSE(at({0, 0, 0}));
+  b.gameObject().setActive(true);
+  b.setSize({4, 1, 1});
+  EXPECT_TRUE(at({1.9f, 0, 0}));
+  world.destroy(b);
+  frames(1);
+  EXPECT_FALSE(at({0, 0, 0}));
+}
+
+TEST_F(ColliderTest, ChildOfAnInactiveParentIsNotInTheWorld) {
+  GameObject& parent = object("Parent", {0, 0, 0});
+  parent.setActive(false);
+  GameObject& child = world.createObject("Child", &parent.transform());
+  child.addComponent<SphereCollider>();
+  EXPECT_FALSE(at({0, 0, 0}));
+  parent.setActive(true);
+  EXPECT_TRUE(at({0, 0, 0}));
+}
+
+TEST_F(ColliderTest, StaticColliderFollowsItsMovedTransform) {
+  auto& b = box("Box", {0, 0, 0}, {1, 1, 1});
+  b.transform().setPosition({10, 0, 0});
+  EXPECT_FALSE(at({0, 0, 0}));
+  EXPECT_TRUE(at({10, 0, 0}));
+  GameObject& parent = object("Parent", {0, 0, 0});
+  b.transform().setParent(&parent.transform());
+  parent.transform().setPosition({0, 5, 0});  // moving an ancestor moves it too
+  EXPECT_TRUE(at({10, 5, 0}));
+  parent.transform().setLocalScale({3, 3, 3});
+  EXPECT_TRUE(at({10 * 3 + 1.4f, 5, 0}));
+}
+
+TEST_F(ColliderTest, LayerChangesApplyToQueriesAndCollisions) {
+  auto& b = box("Box", {0, 0, 0}, {1, 1, 1});
+  b.gameObject().setLayer(11);
+  frames(1);
+  EXPECT_FALSE(physics->checkSphere({0, 0, 0}, 0.1f, layerBit(0)));
+  EXPECT_TRUE(physics->checkSphere({0, 0, 0}, 0.1f, layerBit(11)));
+
+  // Layers 11 and 12 ignore each other: a ball on 12 falls through the box.
+  physics->ignoreLayerCollision(11, 12);
+  EXPECT_TRUE(physics->getIgnoreLayerCollision(12, 11));
+  auto& ball = sphere("Ball", {0, 2, 0}, 0.25f);
+  ball.gameObject().setLayer(12);
+  auto& rb = ball.gameObject().addComponent<Rigidbody>();
+  frames(50);
+  EXPECT_LT(rb.position().y, -1);
+  physics->ignoreLayerCollision(11, 12, false);
+  rb.transform().setPosition({0, 2, 0});
+  rb.setVelocity({0, 0, 0});
+  frames(50);
+  EXPECT_NEAR(rb.position().y, 0.75f, 0.05f);
+}
+
+TEST_F(ColliderTest, TriggerFlagMakesAColliderPassable) {
+  auto& b = box("Box", {0, 0, 0}, {4, 1, 4});
+  b.setIsTrigger(true);
+  auto& rb = sphere("Ball", {0, 2, 0}, 0.25f).gameObject().addComponent<Rigidbody>();
+  frames(50);
+  EXPECT_LT(rb.position().y, -1);
+}
+
+TEST_F(ColliderTest, AttachedRigidbodyFollowsTheHierarchy) {
+  GameObject& root = object("Root", {0, 0, 0});
+  GameObject& child = world.createObject("Child", &root.transform());
+  auto& c = child.addComponent<SphereCollider>();
+  EXPECT_EQ(c.attachedRigidbody(), nullptr);
+  auto& rb = root.addComponent<Rigidbody>();
+  rb.setUseGravity(false);
+  EXPECT_EQ(c.attachedRigidbody(), &rb);
+  rb.setVelocity({1, 0, 0});
+  frames(10);
+  EXPECT_TRUE(at({0.2f, 0, 0}));
+  world.destroy(rb);
+  frames(1);
+  EXPECT_EQ(c.attachedRigidbody(), nullptr);
+  Vec3 p = child.transform().position();
+  frames(10);
+  EXPECT_EQ(child.transform().position(), p);  // static again
+  EXPECT_TRUE(at(p));
+}
+
+}  // namespace
+}  // namespace vorn::testing
