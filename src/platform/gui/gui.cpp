@@ -44,6 +44,7 @@ bool Gui::clickedIn(const Rect& rect) const {
 }
 
 void Gui::setBackend(std::shared_ptr<GuiBackend> backend) {
+  endPass();
   backend_ = backend ? std::move(backend) : std::make_shared<GuiRecorder>();
 }
 
@@ -53,10 +54,17 @@ const std::vector<GuiCall>* Gui::lastCalls() {
 }
 
 void Gui::beginPass() {
+  // A frame held by a gate (an ad covering the game) renders without the GUI pass' end.
+  if (inPass_) endPass();
   color_ = Color{1, 1, 1, 1};  // every pass starts untinted
   backend_->beginPass();
+  inPass_ = true;
 }
 
-void Gui::endPass() { backend_->endPass(); }
+void Gui::endPass() {
+  if (!inPass_) return;
+  inPass_ = false;
+  backend_->endPass();
+}
 
 }  // namespace vorn

@@ -75,7 +75,8 @@ class Gui {
   GuiRecorder* recorder() { return dynamic_cast<GuiRecorder*>(backend_.get()); }
   const std::vector<GuiCall>* lastCalls();
 
-  // Pass boundaries (the module's Render and AfterGui hooks call these).
+  // Pass boundaries (the module's Render and AfterGui hooks call these); a backend always
+  // sees begin and end in pairs.
   void beginPass();
   void endPass();
 
@@ -86,6 +87,7 @@ class Gui {
   World& world_;
   std::shared_ptr<GuiBackend> backend_;
   Color color_{1, 1, 1, 1};
+  bool inPass_ = false;
 };
 
 }  // namespace vorn

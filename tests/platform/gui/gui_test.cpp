@@ -91,7 +91,13 @@ TEST_F(GuiTest, ABackendReceivesEveryPassAndTheRecorderReturnsWithoutOne) {
   EXPECT_EQ(backend->ended, 1);
   EXPECT_EQ(backend->draws, 3);
   EXPECT_EQ(gui().lastCalls(), nullptr);
+  // A held frame begins a pass that never reaches onGui: the backend still sees pairs.
+  gui().beginPass();
+  gui().beginPass();
+  EXPECT_EQ(backend->passes, 3);
+  EXPECT_EQ(backend->ended, 2);
   gui().setBackend(nullptr);
+  EXPECT_EQ(backend->ended, 3);
   frame();
   ASSERT_NE(gui().lastCalls(), nullptr);
   EXPECT_EQ(gui().lastCalls()->size(), 3u);
