@@ -41,7 +41,9 @@ SaveStore::~SaveStore() { close(); }
 
 SaveStore& SaveStore::get(World& world) {
   if (SaveStore* s = world.service<SaveStore>()) return *s;
-  return world.addService(std::make_shared<SaveStore>());
+  auto store = std::make_shared<SaveStore>();
+  store->memoryByDefault_ = true;
+  return world.addService(std::move(store));
 }
 
 fs::path SaveStore::defaultDir() {
@@ -58,13 +60,23 @@ void SaveStore::open(const fs::path& dir) {
   st_ = std::make_unique<Statements>(db_);
 }
 
+void SaveStore::openInMemory() {
+  close();
+  db_.openMemory(kSchema);
+  st_ = std::make_unique<Statements>(db_);
+}
+
 void SaveStore::close() {
   st_.reset();  // statements go before their connection
   db_.close();
 }
 
 void SaveStore::ensureOpen() {
-  if (!db_.isOpen()) open(defaultDir());
+  if (db_.isOpen()) return;
+  if (memoryByDefault_)
+    openInMemory();
+  else
+    open(defaultDir());
 }
 
 SqliteDb& SaveStore::database() {
@@ -124,7 +136,8 @@ std::vector<std::pair<std::string, SaveValue>> SaveStore::entries() {
 namespace save {
 
 void install(World& world, const fs::path& dir) {
-  SaveStore& store = SaveStore::get(world);
+  if (!world.service<SaveStore>()) world.addService(std::make_shared<SaveStore>());
+  SaveStore& store = *world.service<SaveStore>();
   if (!dir.empty()) store.open(dir);
   world.addDumpSection("saveStore", [&store](nlohmann::json& out) {
     out = nlohmann::json::object();

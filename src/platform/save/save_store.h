@@ -32,7 +32,8 @@ class SaveStore {
   SaveStore& operator=(const SaveStore&) = delete;
   ~SaveStore();
 
-  // The service of `world`, added (unopened) if the save module was not installed.
+  // The service of `world`. When the save module was not installed (a test's bare world), the
+  // store made here keeps its data in memory, so tests never touch the player's saves.
   static SaveStore& get(World& world);
   // $XDG_DATA_HOME/vorn, else ~/.local/share/vorn (else ./vorn-data when there is no home).
   static std::filesystem::path defaultDir();
@@ -40,6 +41,8 @@ class SaveStore {
   // Opens (or creates) the store file in `dir`, closing any file open before. The app calls
   // this with --save-dir; otherwise the first use opens defaultDir().
   void open(const std::filesystem::path& dir);
+  // Keeps everything in memory (for this run only).
+  void openInMemory();
   void close();
   bool isOpen() const { return db_.isOpen(); }
   // The full path of the store file (after open).
@@ -67,6 +70,7 @@ class SaveStore {
 
   SqliteDb db_;
   std::unique_ptr<Statements> st_;
+  bool memoryByDefault_ = false;
 };
 
 namespace save {

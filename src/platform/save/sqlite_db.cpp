@@ -200,12 +200,19 @@ void SqliteDb::open(const fs::path& file, std::string_view schema) {
     lastBackup_ = backup;
     return;
   }
+  openMemory(schema);
+  file_ = file;
+  lastBackup_ = backup;
+  Log::write("Save store: cannot use " + file.string() + "; keeping saves in memory for this run");
+}
+
+void SqliteDb::openMemory(std::string_view schema) {
+  close();
+  file_.clear();
   std::string error;
   sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   execAll(db_, schema, error);
   inMemory_ = true;
-  lastBackup_ = backup;
-  Log::write("Save store: cannot use " + file.string() + "; keeping saves in memory for this run");
 }
 
 SqliteStatement SqliteDb::prepare(std::string_view sql) const { return SqliteStatement(db_, sql); }

@@ -56,6 +56,8 @@ class SqliteDb {
   // "<file>.corrupt-<UTC time>" and starts a fresh one; if even that fails, keeps the data in
   // memory for this run. Every step of that is logged in one line. `schema` is run at open.
   void open(const std::filesystem::path& file, std::string_view schema);
+  // A database that lives in memory only (nothing is written to disk).
+  void openMemory(std::string_view schema);
   void close();
   bool isOpen() const { return db_ != nullptr; }
   // True while the data lives only in memory (the file could not be used at all).

@@ -190,6 +190,33 @@ TEST(SaveStoreDefaults, DataFolderFollowsXdgThenHome) {
   oldHome ? setenv("HOME", keepHome.c_str(), 1) : unsetenv("HOME");
 }
 
+TEST(SaveStoreModule, InstalledStoreUsesTheDataFolderAndABareWorldsStaysInMemory) {
+  TempDir data;
+  const char* old = std::getenv("XDG_DATA_HOME");
+  std::string keep = old ? old : "";
+  setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+  fs::path file = data.path() / "vorn" / SaveStore::kFileName;
+  {
+    World bare;
+    EXPECT_TRUE(SaveStore::get(bare).saveText("money", "1"));
+    EXPECT_TRUE(SaveStore::get(bare).database().inMemory());
+    EXPECT_FALSE(fs::exists(file));
+  }
+  {
+    World game;
+    save::install(game);
+    EXPECT_TRUE(SaveStore::get(game).saveText("money", "2"));
+    EXPECT_EQ(SaveStore::get(game).file(), file);
+    EXPECT_TRUE(fs::exists(file));
+  }
+  World next;
+  TempDir other;
+  save::install(next, other.path());  // --save-dir wins over the data folder
+  EXPECT_FALSE(SaveStore::get(next).hasKey("money"));
+  EXPECT_EQ(SaveStore::get(next).file(), other.path() / SaveStore::kFileName);
+  old ? setenv("XDG_DATA_HOME", keep.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+}
+
 TEST(SaveStoreModule, DumpListsEveryKeyWithItsValue) {
   TempDir dir;
   World world;
