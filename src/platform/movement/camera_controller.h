@@ -1,12 +1,15 @@
 // CameraController: turns its object (yaw about its parent's up, pitch about its own right) from a
 // CameraInput on the same object, scaled by the camera speed and the frame time, with the pitch
-// kept within its limits.
+// kept within its limits. Touch-field input is also scaled by 720 / the screen's height in
+// pixels, so a swipe turns as far on a dense phone screen as on a 720p window.
 #pragma once
 #include "platform/core/component.h"
 #include "platform/movement/camera_turn.h"
 #include "platform/movement/inputs.h"
 
 namespace vorn {
+
+inline constexpr float kTouchReferenceHeight = 720.0f;
 
 class CameraController : public Component {
   VORN_COMPONENT(CameraController)
@@ -34,6 +37,7 @@ class CameraController : public Component {
   virtual void afterInput(float /*dt*/, bool /*hadInput*/) {}
   void applyRotation();
   Vec3 parentUp() const;
+  float touchScale() const;
   // The parent's rotation turned by the yaw alone.
   Quat yawFrame() const;
 

@@ -9,10 +9,13 @@ struct CameraAngles {
   float pitch = 0.0f;  // degrees; positive looks down
 };
 
+// Tuned for a touch field read as 1.0 per 100 pixels a second of drag: a swipe across a 720-px
+// tall screen's width (1280 px) turns the camera about 190 degrees, whatever its speed.
 struct CameraTurnSettings {
-  float cameraSpeed = 180.0f;        // degrees per second per unit of camera input
-  float upperVerticalLimit = 60.0f;  // how far the camera may look up, degrees
-  float lowerVerticalLimit = 60.0f;  // how far it may look down
+  float cameraSpeed = 15.0f;         // degrees per second per unit of camera input
+  float upperVerticalLimit = 25.0f;  // how far the camera may look up (a rig behind the
+                                     // character would dip under the ground past ~30)
+  float lowerVerticalLimit = 65.0f;  // how far it may look down
   float smoothing = 20.0f;           // follow rate of the shown angles (stick input); 0: none
 };
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/screen.h"
 #include "platform/movement/fakes.h"
 #include "platform/movement/third_person_camera_controller.h"
 
@@ -44,6 +45,7 @@ TEST(CameraController, PitchStaysInItsLimitsWhateverTheInput) {
   CameraRig rig;
   rig.cam.settings.upperVerticalLimit = 40;
   rig.cam.settings.lowerVerticalLimit = 70;
+  rig.cam.settings.cameraSpeed = 180;
   const float drags[] = {5, -5, 1e6f, -1e6f, std::nanf(""), 0.3f};
   for (bool touch : {false, true}) {
     rig.input.touch = touch;
@@ -68,9 +70,9 @@ TEST(CameraController, StickInputIsSmoothedTouchDragsAreNot) {
   for (bool touch : {false, true}) {
     CameraRig rig;
     rig.input.touch = touch;
-    rig.input.h = 1;
+    rig.input.h = 10;
     rig.frames(1);
-    float expected = rig.cam.settings.cameraSpeed / 60.0f;
+    float expected = 10 * rig.cam.settings.cameraSpeed / 60.0f;
     if (touch) {
       EXPECT_NEAR(rig.cam.yaw(), expected, 0.01f);
     } else {
@@ -80,6 +82,20 @@ TEST(CameraController, StickInputIsSmoothedTouchDragsAreNot) {
       rig.frames(30);
       EXPECT_NEAR(rig.cam.yaw(), expected, 0.01f);  // catches up, does not overshoot
     }
+  }
+}
+
+TEST(CameraController, ASwipeTurnsAsFarOnAnyScreenDensity) {
+  for (int height : {720, 1080, 1440}) {
+    CameraRig rig;
+    Screen::of(rig.world).height = height;
+    Screen::of(rig.world).width = height * 16 / 9;
+    rig.input.touch = true;
+    // A swipe across the screen's width in half a second, read as the touch field reads it.
+    rig.input.h = static_cast<float>(Screen::of(rig.world).width) / 0.5f * 0.01f;
+    rig.frames(30);
+    float expected = 1280 / 0.5f * 0.01f * rig.cam.settings.cameraSpeed * 0.5f;  // ~190 degrees
+    EXPECT_NEAR(math::deltaAngle(expected, rig.cam.yaw()), 0.0f, 1.0f) << height;
   }
 }
 
