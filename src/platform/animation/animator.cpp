@@ -67,18 +67,19 @@ void Animator::bind() {
 
 int Animator::parameter(std::string_view name, ParameterType want, bool read) const {
   int i = bound_->parameterIndex(name);
-  const std::string who = "Animator on '" + gameObject().path() + "'";
   if (i < 0) {
     Log::once("animator-param:" + bound_->name() + ":" + std::string(name),
-              who + ": the controller '" + bound_->name() + "' has no parameter '" + std::string(name) + "'");
+              "Animator on '" + gameObject().path() + "': the controller '" + bound_->name() +
+                  "' has no parameter '" + std::string(name) + "'");
     return -1;
   }
   ParameterType have = bound_->parameters()[static_cast<size_t>(i)].type;
   auto boolish = [](ParameterType t) { return t == ParameterType::Bool || t == ParameterType::Trigger; };
   if (have == want || (boolish(have) && boolish(want))) return i;
   Log::once("animator-paramtype:" + bound_->name() + ":" + std::string(name) + ":" + parameterTypeName(want),
-            who + ": the parameter '" + std::string(name) + "' is a " + parameterTypeName(have) + ", not a " +
-                parameterTypeName(want) + (read ? " (read as 0)" : " (left unchanged)"));
+            "Animator on '" + gameObject().path() + "': the parameter '" + std::string(name) + "' is a " +
+                parameterTypeName(have) + ", not a " + parameterTypeName(want) +
+                (read ? " (read as 0)" : " (left unchanged)"));
   return -1;
 }
 

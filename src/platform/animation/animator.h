@@ -99,6 +99,7 @@ class Animator : public Component {
   float stateSpeed(int state) const;
   void advanceTime(Playing& p, float dt, double& prevNorm);
   void pose();
+  bool poseDirect();
   void accumulate(const Playing& p, float weight);
 
   std::shared_ptr<const AnimatorController> bound_;

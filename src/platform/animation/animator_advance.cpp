@@ -156,12 +156,19 @@ void Animator::fireEvents(int state, double fromNorm, double toNorm, bool inclus
   Ref<Animator> self(this);
   const int first = static_cast<int>(std::floor(fromNorm));
   const int last = s.loop ? std::min(static_cast<int>(std::floor(toNorm)), first + kMaxPasses) : first;
+  auto inWindow = [&](int pass, const AnimationEvent& e) {
+    const double at = pass + std::min(e.time / len, 1.0);
+    return at <= toNorm && at >= fromNorm && (at != fromNorm || inclusive);
+  };
+  bool any = false;
+  for (int pass = first; pass <= last && !any; ++pass)
+    for (const AnimationEvent& e : clip->events()) any = any || inWindow(pass, e);
+  if (!any) return;
   // The clip is shared data; copy its events in case an event's operation edits the clip.
   const std::vector<AnimationEvent> events = clip->events();
   for (int pass = first; pass <= last; ++pass) {
     for (const AnimationEvent& e : events) {
-      const double at = pass + std::min(e.time / len, 1.0);
-      if (at > toNorm || at < fromNorm || (at == fromNorm && !inclusive)) continue;
+      if (!inWindow(pass, e)) continue;
       callEvent(*clip, e);
       if (!self || !isActiveAndEnabled() || enterSerial_ != serial) return;
     }

@@ -87,7 +87,7 @@ void Animator::accumulate(const Playing& p, float weight) {
         b.position += pos * w;
         b.positionWeight += w;
       }
-      if (AnimationClip::sampleRotation(curves[c], t, rot)) {
+      if (AnimationClip::sampleRotationRaw(curves[c], t, rot)) {
         // Sum on one hemisphere so opposite signs of one rotation do not cancel.
         if (glm::dot(rot, b.rotationWeight > 0 ? b.rotation : b.bindRotation) < 0) rot = -rot;
         b.rotation = Quat(b.rotation.w + rot.w * w, b.rotation.x + rot.x * w, b.rotation.y + rot.y * w,
@@ -98,8 +98,35 @@ void Animator::accumulate(const Playing& p, float weight) {
   }
 }
 
+// One clip at full weight (most frames of most states): keys go straight onto the bones.
+bool Animator::poseDirect() {
+  if (previous_.state >= 0) return false;
+  const AnimatorState& s = bound_->states()[static_cast<size_t>(current_.state)];
+  size_t k = 0;
+  if (s.isBlendTree()) {
+    weights(current_.state, scratchWeights_);
+    while (k < scratchWeights_.size() && scratchWeights_[k] < 1.0f) ++k;
+    if (k == scratchWeights_.size()) return false;
+  }
+  const AnimationClip* clip = s.isBlendTree() ? s.blend.children[k].clip.get() : s.clip.get();
+  if (!clip) return true;
+  const float t = sampleTime(current_.norm, clip->length(), s.loop);
+  const auto& curves = clip->curves();
+  const auto& map = curveBones_[static_cast<size_t>(current_.state)][k];
+  for (size_t c = 0; c < curves.size(); ++c) {
+    if (map[c] < 0) continue;
+    GameObject* o = bones_[static_cast<size_t>(map[c])].object.get();
+    if (!o) continue;
+    Vec3 pos;
+    Quat rot;
+    if (AnimationClip::samplePosition(curves[c], t, pos)) o->transform().setLocalPosition(pos);
+    if (AnimationClip::sampleRotationRaw(curves[c], t, rot)) o->transform().setLocalRotation(rot);
+  }
+  return true;
+}
+
 void Animator::pose() {
-  if (bones_.empty()) return;
+  if (bones_.empty() || poseDirect()) return;
   for (Bone& b : bones_) {
     b.position = Vec3(0);
     b.rotation = Quat(0, 0, 0, 0);
@@ -124,7 +151,7 @@ void Animator::pose() {
       float rest = std::max(0.0f, 1 - b.rotationWeight);
       Quat q(b.rotation.w + bind.w * rest, b.rotation.x + bind.x * rest, b.rotation.y + bind.y * rest,
              b.rotation.z + bind.z * rest);
-      t.setLocalRotation(glm::normalize(q));
+      t.setLocalRotation(q);  // which normalises
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/animation/clip.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vorn {
 
@@ -21,6 +22,12 @@ void insertKey(std::vector<K>& keys, K key) {
 // Index of the last key at or before `time` (0 when before the first).
 template <class K>
 size_t keyBefore(const std::vector<K>& keys, float time) {
+  // Most curves hold a handful of keys: a straight walk beats a branchy binary search there.
+  if (keys.size() <= 8) {
+    size_t i = 0;
+    while (i + 1 < keys.size() && keys[i + 1].time <= time) ++i;
+    return i;
+  }
   auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const K& k) { return t < k.time; });
   return it == keys.begin() ? 0 : static_cast<size_t>(it - keys.begin()) - 1;
 }
@@ -93,7 +100,20 @@ bool AnimationClip::samplePosition(const BoneCurve& c, float time, Vec3& out) {
 }
 
 bool AnimationClip::sampleRotation(const BoneCurve& c, float time, Quat& out) {
-  return sample(c.rotation, time, out, [](const Quat& a, const Quat& b, float t) { return math::slerp(a, b, t); });
+  if (!sampleRotationRaw(c, time, out)) return false;
+  out *= 1.0f / std::sqrt(glm::dot(out, out));
+  return true;
+}
+
+bool AnimationClip::sampleRotationRaw(const BoneCurve& c, float time, Quat& out) {
+  // Linear interpolation of the components, as curve-based engines sample keys: keys are close
+  // enough that, once normalised, it matches slerp to a fraction of a degree at a fraction of
+  // its cost. The animator normalises once, when it writes the bone.
+  return sample(c.rotation, time, out, [](const Quat& a, const Quat& b, float t) {
+    const float s = glm::dot(a, b) < 0 ? -1.0f : 1.0f;
+    return Quat(a.w + (s * b.w - a.w) * t, a.x + (s * b.x - a.x) * t, a.y + (s * b.y - a.y) * t,
+                a.z + (s * b.z - a.z) * t);
+  });
 }
 
 }  // namespace vorn

@@ -62,6 +62,8 @@ class AnimationClip {
   // Samples one curve at `time` (clamped into the keys). False for an empty key list.
   static bool samplePosition(const BoneCurve& c, float time, Vec3& out);
   static bool sampleRotation(const BoneCurve& c, float time, Quat& out);
+  // The same, not yet normalised (near unit length), for callers that blend or normalise anyway.
+  static bool sampleRotationRaw(const BoneCurve& c, float time, Quat& out);
 
  private:
   BoneCurve& curve(std::string_view bone);
