@@ -197,24 +197,41 @@ void Input::defineAxis(AxisDef def) {
   axes_[name] = AxisState{std::move(def)};
 }
 
-float Input::getAxis(std::string_view name) const {
+const AxisState* Input::axis(std::string_view name) const {
   auto it = axes_.find(std::string(name));
-  if (it == axes_.end()) {
-    Log::once("input-axis:" + std::string(name), "Input axis is not set up: " + std::string(name));
-    return 0;
-  }
-  const AxisState& st = it->second;
-  float stick = st.def.gamepadAxis >= 0 ? pastDeadZone(pad_[st.def.gamepadAxis], st.def.deadZone) : 0.0f;
-  return largerOf(st.value, stick);
+  if (it != axes_.end()) return &it->second;
+  Log::once("input-axis:" + std::string(name), "Input axis is not set up: " + std::string(name));
+  return nullptr;
+}
+
+float Input::getAxis(std::string_view name) const {
+  const AxisState* st = axis(name);
+  if (!st) return 0;
+  float stick = st->def.gamepadAxis >= 0 ? pastDeadZone(pad_[st->def.gamepadAxis], st->def.deadZone) : 0.0f;
+  return largerOf(st->value, stick);
 }
 
 float Input::getAxisRaw(std::string_view name) const {
-  auto it = axes_.find(std::string(name));
-  if (it == axes_.end()) return getAxis(name);  // logs once
-  const AxisState& st = it->second;
-  float stick = st.def.gamepadAxis >= 0 ? pastDeadZone(pad_[st.def.gamepadAxis], st.def.deadZone) : 0.0f;
-  return largerOf(st.target, stick);
+  const AxisState* st = axis(name);
+  if (!st) return 0;
+  float stick = st->def.gamepadAxis >= 0 ? pastDeadZone(pad_[st->def.gamepadAxis], st->def.deadZone) : 0.0f;
+  return largerOf(st->target, stick);
 }
+
+bool Input::buttonIn(std::string_view name, const std::unordered_set<std::string>& keys,
+                     const std::unordered_set<std::string>& pads) const {
+  const AxisState* st = axis(name);
+  if (!st) return false;
+  for (const std::string& k : st->def.positiveKeys)
+    if (keys.count(k)) return true;
+  for (const std::string& b : st->def.positiveButtons)
+    if (pads.count(b)) return true;
+  return false;
+}
+
+bool Input::getButton(std::string_view name) const { return buttonIn(name, keysHeld_, padHeld_); }
+bool Input::getButtonDown(std::string_view name) const { return buttonIn(name, keysDown_, padDown_); }
+bool Input::getButtonUp(std::string_view name) const { return buttonIn(name, keysUp_, padUp_); }
 
 bool Input::pressPosition(int id, Vec2& out) const {
   auto it = pressPositions_.find(id);

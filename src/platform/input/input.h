@@ -106,6 +106,11 @@ class Input {
   float getAxis(std::string_view name) const;
   // -1, 0 or 1 from the keys, or the stick's value past its dead zone.
   float getAxisRaw(std::string_view name) const;
+  // An axis read as a button ("Jump"): one of its positive keys or gamepad buttons is held /
+  // went down / was released this frame.
+  bool getButton(std::string_view name) const;
+  bool getButtonDown(std::string_view name) const;
+  bool getButtonUp(std::string_view name) const;
   bool hasAxis(std::string_view name) const { return axes_.count(std::string(name)) != 0; }
   // Adds or replaces an axis definition (the three defaults are set up by the constructor).
   void defineAxis(AxisDef def);
@@ -138,6 +143,9 @@ class Input {
   void applyTouch(const Event& e);
   void applyMouseButton(int button, bool down);
   void updateAxes(float dt);
+  const AxisState* axis(std::string_view name) const;  // logs an unknown name once
+  bool buttonIn(std::string_view name, const std::unordered_set<std::string>& keys,
+                const std::unordered_set<std::string>& pads) const;
 
   struct Event {
     enum Kind { Key, MouseMove, MouseButton, Touch, PadAxis, PadButton, ReleaseAll } kind;

@@ -165,6 +165,23 @@ TEST_F(InputTest, OpposedKeysCancelAndJumpIsImmediate) {
   EXPECT_EQ(in.getAxis("Jump"), 0.0f);
 }
 
+TEST_F(InputTest, JumpReadsAsAButtonWithEdges) {
+  in.injectKey("Space", true);
+  frame();
+  EXPECT_TRUE(in.getButtonDown("Jump"));
+  EXPECT_TRUE(in.getButton("Jump"));
+  frame();
+  EXPECT_FALSE(in.getButtonDown("Jump"));
+  EXPECT_TRUE(in.getButton("Jump"));
+  in.injectKey("Space", false);
+  in.injectGamepadButton("a", true);  // the pad's A takes over in the same frame
+  frame();
+  EXPECT_TRUE(in.getButtonUp("Jump"));
+  EXPECT_TRUE(in.getButtonDown("Jump"));
+  EXPECT_TRUE(in.getButton("Jump"));
+  EXPECT_FALSE(in.getButton("Fire1"));
+}
+
 TEST_F(InputTest, GamepadStickWinsWhenDeflectedFurtherAndHasADeadZone) {
   in.injectGamepadAxis(GamepadAxis::LeftY, 0.1f);
   frame();
