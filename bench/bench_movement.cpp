@@ -25,8 +25,8 @@ void BM_WalkerStep60(benchmark::State& state) {
     for (int i = 0; i < kSteps; ++i, ++n) {
       WalkerInput in;
       float a = static_cast<float>(n) * 0.01f;
-      in.moveDirection = movementDirection(Vec3(std::cos(a), 0, -std::sin(a)), Vec3(std::sin(a), 0.3f, std::cos(a)),
-                                           math::kUp, 0.3f, 1.0f);
+      in.moveDirection = movementDirection(Vec3(std::cos(a), 0, -std::sin(a)),
+                                           Vec3(std::sin(a), 0.3f, std::cos(a)), math::kUp, 0.3f, 1.0f);
       in.jumpHeld = (n / 90) % 2 == 0;
       in.ground = {true, pos.y, math::kUp};
       in.bodyVelocity = vel;
@@ -62,7 +62,8 @@ void BM_WalkerControllerStep60(benchmark::State& state) {
   physics::install(world);
   for (int i = 0; i < 300; ++i) {  // a block of buildings around the walker
     GameObject& b = world.createObject("Block");
-    b.transform().setPosition({static_cast<float>(i % 20) * 12 - 120, 5, static_cast<float>(i / 20) * 12 - 90});
+    b.transform().setPosition(
+        {static_cast<float>(i % 20) * 12 - 120, 5, static_cast<float>(i / 20) * 12 - 90});
     b.addComponent<BoxCollider>().setSize({8, 10, 8});
   }
   GameObject& floor = world.createObject("Floor");

@@ -41,13 +41,15 @@ GameObject& MinimapSprites::slot(GameObject& parent, size_t i) {
 }
 
 void MinimapSprites::show(GameObject& parent, const Rect& parentRect, const MinimapView& view,
-                          const Color& background, const std::vector<MinimapIcon>& icons, const MinimapIcon* hero) {
+                          const Color& background, const std::vector<MinimapIcon>& icons,
+                          const MinimapIcon* hero) {
   if (!frame_) frame_ = &makeImage(parent, "MiniMapFrame");
   Vec2 side(view.halfSizePx * 2);
   placeImage(*frame_, parentRect, view.centerPx, side, background, "", 0);
   size_t n = 0;
   for (const MinimapIcon& icon : icons)
-    placeImage(slot(parent, n++), parentRect, icon.position, Vec2(icon.sizePx), icon.color, icon.icon, icon.rotation);
+    placeImage(slot(parent, n++), parentRect, icon.position, Vec2(icon.sizePx), icon.color, icon.icon,
+               icon.rotation);
   if (hero) {
     placeImage(slot(parent, n++), parentRect, hero->position, Vec2(hero->sizePx), hero->color, hero->icon,
                hero->rotation);

@@ -47,7 +47,9 @@ float CameraController::touchScale() const {
   return screen.height > 0 ? kTouchReferenceHeight / static_cast<float>(screen.height) : 1.0f;
 }
 
-void CameraController::applyRotation() { transform().setLocalRotation(math::euler(shown_.pitch, shown_.yaw, 0)); }
+void CameraController::applyRotation() {
+  transform().setLocalRotation(math::euler(shown_.pitch, shown_.yaw, 0));
+}
 
 Vec3 CameraController::parentUp() const {
   const Transform* p = transform().parent();

@@ -77,13 +77,14 @@ float MovementAudio::nextVariation() {
 }
 
 void MovementAudio::playOnce(const std::shared_ptr<AudioClip>& clip, float volume) {
-  if (clip && source_ && source_->isActiveAndEnabled()) source_->playOneShot(clip, std::clamp(volume, 0.0f, 1.0f));
+  if (clip && source_ && source_->isActiveAndEnabled())
+    source_->playOneShot(clip, std::clamp(volume, 0.0f, 1.0f));
 }
 
 void MovementAudio::onLanded(const Vec3& momentum) {
   Vec3 up = controller_ ? math::normalizeSafe(controller_->transform().up()) : math::kUp;
   float fall = -glm::dot(momentum, up);
-  walked_ = 0;  // the landing is this stride's step
+  walked_ = 0;              // the landing is this stride's step
   if (fall < 1.0f) return;  // stepping down a kerb is no landing to hear
   float loud = loudLandingSpeed > 0 ? fall / loudLandingSpeed : 1.0f;
   playOnce(landClip, landVolume * (0.3f + 0.7f * math::clamp01(loud)));

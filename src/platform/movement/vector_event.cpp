@@ -6,7 +6,8 @@ namespace vorn {
 
 int VectorEvent::add(Handler handler, const Component* owner) {
   int id = nextId_++;
-  handlers_.push_back({id, std::move(handler), owner != nullptr, RefBase(owner ? owner->handleId() : HandleId{})});
+  handlers_.push_back(
+      {id, std::move(handler), owner != nullptr, RefBase(owner ? owner->handleId() : HandleId{})});
   return id;
 }
 

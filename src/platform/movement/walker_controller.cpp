@@ -16,7 +16,8 @@ void WalkerController::onCreate() {
   body_ = gameObject().getComponent<Rigidbody>();
   input_ = gameObject().getComponent<CharacterInput>();
   if (!cameraTransform) {
-    if (auto* cam = gameObject().getComponentInChildren<CameraController>(true)) cameraTransform = &cam->gameObject();
+    if (auto* cam = gameObject().getComponentInChildren<CameraController>(true))
+      cameraTransform = &cam->gameObject();
   }
 }
 
@@ -36,8 +37,8 @@ void WalkerController::fixedUpdate() {
   if (!body_) body_ = gameObject().getComponent<Rigidbody>();
   if (!input_) input_ = gameObject().getComponent<CharacterInput>();
   if (!body_) {
-    Log::once("walker-no-body:" + gameObject().path(), "WalkerController on " + gameObject().path() +
-                                                           " has no Rigidbody to move");
+    Log::once("walker-no-body:" + gameObject().path(),
+              "WalkerController on " + gameObject().path() + " has no Rigidbody to move");
     return;
   }
   Vec3 up = math::normalizeSafe(transform().up());
@@ -55,7 +56,8 @@ void WalkerController::fixedUpdate() {
   in.bodyGravity = body_->useGravity();
   in.dt = time().deltaTime;
   // Far enough to follow the ground while walking and to see it coming at full fall speed.
-  float reach = std::max(settings.groundSnapDistance, settings.groundSkin + settings.maxFallSpeed * in.dt) + 0.05f;
+  float reach =
+      std::max(settings.groundSnapDistance, settings.groundSkin + settings.maxFallSpeed * in.dt) + 0.05f;
   in.ground = senseGround(world(), gameObject(), up, reach, groundLayers);
   WalkerEvents ev = stepWalker(state_, in, settings);
   ground_ = in.ground;

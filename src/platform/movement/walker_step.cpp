@@ -99,7 +99,8 @@ void updateMoveVelocity(WalkerState& s, const WalkerInput& in, const Vec3& up, c
 }
 
 // Moves along the ground plane and keeps the feet on the ground (slopes, steps down and up).
-Vec3 groundedVelocity(const WalkerState& s, const WalkerInput& in, const Vec3& up, const WalkerSettings& cfg) {
+Vec3 groundedVelocity(const WalkerState& s, const WalkerInput& in, const Vec3& up,
+                      const WalkerSettings& cfg) {
   const GroundProbe& g = in.ground;
   Vec3 move = s.moveVelocity;
   float speed = math::length(move);

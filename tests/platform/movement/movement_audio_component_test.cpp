@@ -1,8 +1,8 @@
 // Movement audio on a walking, jumping hero: which sounds play through its source.
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/module.h"
@@ -16,7 +16,9 @@ struct CountingBackend : AudioBackend {
   std::map<std::string, int>* starts;
   explicit CountingBackend(std::map<std::string, int>* s) : starts(s) {}
   const char* name() const override { return "counting"; }
-  void start(VoiceId, const std::shared_ptr<const AudioClip>& clip, float, bool) override { ++(*starts)[clip->name()]; }
+  void start(VoiceId, const std::shared_ptr<const AudioClip>& clip, float, bool) override {
+    ++(*starts)[clip->name()];
+  }
   void stop(VoiceId) override {}
   void setGain(VoiceId, float) override {}
   void setMasterGain(float) override {}
