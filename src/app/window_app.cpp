@@ -147,8 +147,9 @@ int WindowApp::runScreenshot() {
     }
   }
   // Two frames at least: Dear ImGui lays windows out on the first and shows them on the next.
-  advance(std::max(options_.frames.value_or(2), 1));
-  // The picture is the last frame drawn again, read before it is swapped away.
+  // The last one is read back before it is swapped away.
+  advance(std::max(options_.frames.value_or(2), 1) - 1);
+  frame(dt);
   draw(dt * 1000.0f);
   std::vector<unsigned char> px = gl::GlRenderer::readPixels(width_, height_);
   std::string error;

@@ -1,10 +1,12 @@
 #include "app/window_test_scene.h"
 
 #include "platform/core/core.h"
+#include "platform/gui/gui.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -13,6 +15,20 @@
 namespace vorn {
 
 namespace {
+
+// Draws through the immediate-mode GUI facade, as the statistics overlay does.
+class GuiSwatch : public Component {
+  VORN_COMPONENT(GuiSwatch)
+ public:
+  void onGui() override {
+    Gui* gui = world().service<Gui>();
+    if (!gui) return;
+    gui->drawTexture(Rect{render_test::kGuiSwatchMin, render_test::kGuiSwatchSize}, "renderTestSwatch");
+    GuiStyle style;
+    style.fontSize = 20;
+    gui->label(Rect{{render_test::kGuiSwatchMin.x, render_test::kGuiSwatchMin.y + 90}, {160, 30}}, "GUI label", style);
+  }
+};
 
 void buildWorld(World& w) {
   using namespace render_test;
@@ -52,6 +68,9 @@ void buildWorld(World& w) {
   glass.transform().setPosition({-4, 1.5f, 6});
   glass.transform().setLocalScale({3, 3, 0.2f});
   glass.addComponent<MeshRenderer>(MeshKind::Box, Color(0.3f, 0.6f, 1.0f, 0.45f));
+
+  w.addAsset<Texture>("renderTestSwatch", Texture::solid(4, 4, 0xff00ffffu));
+  w.createObject("GUI").addComponent<GuiSwatch>();
 
   GameObject& web = w.createObject("Web");
   LineRenderer& line = web.addComponent<LineRenderer>();

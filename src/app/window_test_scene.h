@@ -16,6 +16,9 @@ inline const Color kPanel{0.1f, 0.8f, 0.2f, 1};
 // The panel: bottom-left corner of the 1920x1080 canvas at (40, 40), 300 x 160.
 inline const Vec2 kPanelMin{40, 40};
 inline const Vec2 kPanelSize{300, 160};
+// Immediate-mode GUI: a magenta swatch at these window pixels (top-left origin) each GUI pass.
+inline const Vec2 kGuiSwatchMin{1100, 560};
+inline const Vec2 kGuiSwatchSize{120, 80};
 }  // namespace render_test
 
 void registerRenderTestScene(World& world);

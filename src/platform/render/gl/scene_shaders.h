@@ -152,7 +152,7 @@ uniform vec3 uGround;
 out vec4 fragColor;
 void main() {
   float y = normalize(vDir).y;
-  vec3 c = y >= 0.0 ? mix(uHorizon, uSky, pow(clamp(y * 2.5, 0.0, 1.0), 0.6))
+  vec3 c = y >= 0.0 ? mix(uHorizon, uSky, sqrt(clamp(y * 4.0, 0.0, 1.0)))
                     : mix(uHorizon, uGround, clamp(-y * 4.0, 0.0, 1.0));
   fragColor = vec4(c, 1.0);
 }

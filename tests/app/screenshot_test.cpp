@@ -1,0 +1,163 @@
+// The window build's screenshots, end to end: `vorn --screenshot` on the "Render Test" scene,
+// checked pixel by pixel where the scene puts known things; and the clear failures.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/window_test_scene.h"
+#include "platform/core/core.h"
+#include "platform/core/screen.h"
+#include "platform/render/camera.h"
+
+namespace vorn {
+namespace {
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int code;
+  std::string err;
+};
+
+// Runs the binary on SDL's offscreen driver (no X server needed) unless a driver is chosen.
+RunResult vorn(const std::string& args, const std::string& env = "") {
+  fs::path err = fs::temp_directory_path() / ("vorn_shot_err_" + std::to_string(::getpid()));
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  std::string cmd = "SDL_VIDEODRIVER=" + std::string(driver ? driver : "offscreen") + " " + env + " " +
+                    VORN_BINARY + " " + args + " >/dev/null 2>" + err.string();
+  int status = std::system(cmd.c_str());
+  std::ifstream in(err);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  fs::remove(err);
+  return {WEXITSTATUS(status), ss.str()};
+}
+
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<unsigned char> px;
+  // Colour at (x, y) from the top-left, 0..1.
+  Vec3 at(int x, int y) const {
+    const unsigned char* p = &px[static_cast<size_t>((y * w + x) * 4)];
+    return Vec3(p[0], p[1], p[2]) / 255.0f;
+  }
+};
+
+Picture load(const fs::path& file) {
+  Picture pic;
+  int n = 0;
+  unsigned char* data = stbi_load(file.c_str(), &pic.w, &pic.h, &n, 4);
+  if (data) pic.px.assign(data, data + pic.w * pic.h * 4);
+  stbi_image_free(data);
+  return pic;
+}
+
+bool noGl(const RunResult& r) { return r.code == 1 && r.err.find("no OpenGL context") != std::string::npos; }
+
+class Screenshot : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    file_ = fs::temp_directory_path() / ("vorn_render_test_" + std::to_string(::getpid()) + ".png");
+    result_ = vorn("--screenshot " + file_.string() + " --frames 3 --scene \"Render Test\"");
+    if (result_.code == 0) picture_ = load(file_);
+    fs::remove(file_);
+  }
+  void SetUp() override {
+    if (noGl(result_)) GTEST_SKIP() << "no GL context can be had here: " << result_.err;
+    ASSERT_EQ(result_.code, 0) << result_.err;
+    ASSERT_EQ(picture_.w, 1280);
+    ASSERT_EQ(picture_.h, 720);
+  }
+  // Where a world point lands in the picture (top-left origin), by the engine's own camera.
+  static Vec2 project(const Vec3& world) {
+    World w;
+    Screen::of(w) = Screen{1280, 720};
+    GameObject& o = w.createObject("Camera");
+    o.transform().setPosition(render_test::kCameraPosition);
+    o.transform().setEulerAngles(render_test::kCameraEuler);
+    Vec3 s = o.addComponent<Camera>().worldToScreenPoint(world);
+    return {s.x, 720.0f - s.y};
+  }
+  static void expectNear(const Vec3& got, const Vec3& want, float tolerance, const char* what) {
+    EXPECT_LT(glm::distance(got, want), tolerance)
+        << what << ": got (" << got.x << ", " << got.y << ", " << got.z << ") want (" << want.x << ", " << want.y
+        << ", " << want.z << ")";
+  }
+
+  static inline fs::path file_;
+  static inline RunResult result_;
+  static inline Picture picture_;
+};
+
+TEST_F(Screenshot, SkyAtTheTopIsTheCameraBackground) {
+  const Color& s = render_test::kSky;
+  expectNear(picture_.at(40, 2), {s.r, s.g, s.b}, 0.06f, "sky");
+  expectNear(picture_.at(1240, 2), {s.r, s.g, s.b}, 0.06f, "sky");
+}
+
+TEST_F(Screenshot, RedBoxAtItsProjectedPositionIsRedAndShaded) {
+  // The face towards the camera, in shade from a sun behind the box: dark red, no green/blue.
+  Vec2 front = project(render_test::kRedBox + Vec3(0, 0, -1));
+  Vec3 c = picture_.at(static_cast<int>(front.x), static_cast<int>(front.y));
+  EXPECT_GT(c.x, 0.3f);  // x, y, z are red, green, blue
+  EXPECT_LT(c.y, 0.12f);
+  EXPECT_LT(c.z, 0.12f);
+  // Its sunlit top is brighter than the shaded front.
+  Vec2 top = project(render_test::kRedBox + Vec3(0, 1, 0));
+  EXPECT_GT(picture_.at(static_cast<int>(top.x), static_cast<int>(top.y)).x, c.x + 0.05f);
+}
+
+TEST_F(Screenshot, FullyTransparentMarkerDrawsNothing) {
+  // The marker's centre shows the ground behind it: grey, nowhere near white.
+  Vec2 p = project(render_test::kHiddenMarker + Vec3(0, -0.6f, -1));
+  Vec3 c = picture_.at(static_cast<int>(p.x), static_cast<int>(p.y));
+  EXPECT_LT(c.x, 0.85f);
+  EXPECT_NEAR(c.x, c.z, 0.08f);  // grey ground, not a tinted marker
+}
+
+TEST_F(Screenshot, UiPanelAndGuiSwatchAtTheirRects) {
+  // The canvas scales the 1920x1080 layout to 1280x720 by 2/3; the panel sits bottom-left.
+  const float k = 720.0f / 1080.0f;
+  Vec2 centre = (render_test::kPanelMin + render_test::kPanelSize * 0.5f) * k;
+  const Color& panel = render_test::kPanel;
+  expectNear(picture_.at(static_cast<int>(centre.x), static_cast<int>(720 - centre.y)), {panel.r, panel.g, panel.b},
+             0.03f, "panel");
+  Vec2 swatch = render_test::kGuiSwatchMin + render_test::kGuiSwatchSize * 0.5f;
+  expectNear(picture_.at(static_cast<int>(swatch.x), static_cast<int>(swatch.y)), {1, 0, 1}, 0.03f, "GUI swatch");
+}
+
+TEST_F(Screenshot, TitleTextIsDrawn) {
+  // Some pixels of the top-centre title are near white (the sky there is blue).
+  int bright = 0;
+  for (int y = 10; y < 60; ++y)
+    for (int x = 440; x < 840; ++x)
+      if (Vec3 c = picture_.at(x, y); c.x > 0.9f && c.y > 0.9f && c.z > 0.9f) ++bright;
+  EXPECT_GT(bright, 200);
+}
+
+TEST(ScreenshotFailures, OneClearLineAndExitCodeOne) {
+  fs::path out = fs::temp_directory_path() / ("vorn_fail_" + std::to_string(::getpid()) + ".png");
+  struct Case {
+    const char* env;
+    const char* cause;
+  } cases[] = {
+      {"VORN_FONT_DIR=/nonexistent/fonts", "font not found: /nonexistent/fonts/DejaVuSans.ttf"},
+      {"SDL_VIDEODRIVER=dummy", "no OpenGL context"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = vorn("--screenshot " + out.string() + " --frames 1", c.env);
+    if (noGl(r) && std::string(c.env).find("dummy") == std::string::npos) GTEST_SKIP() << r.err;
+    EXPECT_EQ(r.code, 1) << c.env;
+    EXPECT_NE(r.err.find(c.cause), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_FALSE(fs::exists(out));
+  }
+}
+
+}  // namespace
+}  // namespace vorn
