@@ -3,10 +3,10 @@
 
 #include "platform/android/java_bridge.h"
 #include "platform/core/log.h"
-#include "platform/core/world.h"
 
 namespace vorn {
 
+#ifndef __ANDROID__
 namespace {
 
 class FailingBridge : public JavaBridge {
@@ -37,28 +37,11 @@ class FailingBridge : public JavaBridge {
 
 }  // namespace
 
-#ifndef __ANDROID__
 std::shared_ptr<JavaBridge> makePlatformBridge() { return std::make_shared<FailingBridge>(); }
 
 namespace android {
 void setJavaContext(void*, void*) {}
 }  // namespace android
 #endif
-
-JavaBridge& javaBridge(World& world) {
-  if (auto* s = world.service<JavaBridgeService>(); s && s->bridge) return *s->bridge;
-  android::install(world);
-  return *world.service<JavaBridgeService>()->bridge;
-}
-
-namespace android {
-
-void install(World& world) {
-  auto* s = world.service<JavaBridgeService>();
-  if (!s) s = &world.addService(std::make_shared<JavaBridgeService>());
-  if (!s->bridge) s->bridge = makePlatformBridge();
-}
-
-}  // namespace android
 
 }  // namespace vorn

@@ -95,6 +95,17 @@ TEST_F(SaveStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
        [](const fs::path& f) { std::ofstream(f, std::ios::binary) << std::string(8192, '\x5a'); }},
       {"truncated header", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << "SQLite format 3"; }},
       {"a folder in its place", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
+      {"a damaged page",
+       [](const fs::path& f) {
+         {
+           SaveStore full;
+           full.open(f.parent_path());
+           for (int i = 0; i < 300; ++i) full.saveText("key" + std::to_string(i), std::string(60, 'v'));
+         }
+         std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+         io.seekp(4096);  // the second page's b-tree header
+         io << std::string(64, '\xff');
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
