@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 
@@ -238,6 +240,25 @@ bool Input::pressPosition(int id, Vec2& out) const {
   if (it == pressPositions_.end()) return false;
   out = it->second;
   return true;
+}
+
+void Input::dump(nlohmann::json& out) const {
+  static constexpr const char* kPhases[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
+  auto sorted = [](const std::unordered_set<std::string>& set) {
+    std::vector<std::string> v(set.begin(), set.end());
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  nlohmann::json touches = nlohmann::json::array();
+  for (const Touch& t : touches_)
+    touches.push_back({{"fingerId", t.fingerId},
+                       {"position", {t.position.x, t.position.y}},
+                       {"phase", kPhases[static_cast<int>(t.phase)]}});
+  out = {{"touches", touches},
+         {"mousePosition", {mouse_.x, mouse_.y}},
+         {"mouseButtons", {mouseHeld_[0], mouseHeld_[1], mouseHeld_[2]}},
+         {"keys", sorted(keysHeld_)},
+         {"gamepadButtons", sorted(padHeld_)}};
 }
 
 // --- injection ---

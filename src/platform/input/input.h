@@ -18,6 +18,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/core/fwd.h"
 #include "platform/input/axis.h"
 #include "platform/math/math.h"
@@ -133,6 +135,9 @@ class Input {
   void injectReleaseAll();
   // Moves the mouse position at once, without a pointer event (a gamepad driving a cursor).
   void warpMouse(Vec2 screenPx) { mouse_ = screenPx; }
+
+  // The state dump's "input" section: touches, mouse, held keys and buttons (sorted).
+  void dump(nlohmann::json& out) const;
 
   // Lower-case form used for key and button names.
   static std::string normalizeName(std::string_view name);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -135,6 +137,15 @@ void EventSystem::release(int id, Vec2 pos, bool forceClick) {
 void EventSystem::releaseAll() {
   std::vector<PointerState> held = pointers_;
   for (const PointerState& s : held) release(s.id, s.last, false);
+}
+
+void EventSystem::dump(nlohmann::json& out) const {
+  out = {{"pointers", nlohmann::json::array()}};
+  for (const PointerState& s : pointers_) {
+    GameObject* t = s.target.get();
+    out["pointers"].push_back({{"id", s.id}, {"pressed", t ? nlohmann::json(t->path()) : nlohmann::json(nullptr)},
+                               {"position", {s.last.x, s.last.y}}});
+  }
 }
 
 void EventSystem::addCanvas(Canvas* c) {

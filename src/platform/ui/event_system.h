@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/core/fwd.h"
 #include "platform/core/handle.h"
 #include "platform/input/input.h"
@@ -56,6 +58,9 @@ class EventSystem {
   // frame take pointers from the next one; hidden ones stop at once).
   const std::vector<UiNode>& nodes();
   void invalidate() { nodesFrame_ = ~0ull; }
+
+  // The state dump's "ui" section: each held pointer and the element it pressed.
+  void dump(nlohmann::json& out) const;
 
   // Registries (kept by the components' enable/disable).
   void addCanvas(Canvas* c);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/world.h"
 #include "platform/input/module.h"
 #include "platform/ui/desktop_controls.h"
@@ -15,6 +17,7 @@ void install(World& world) {
   world.addService(std::make_shared<EventSystem>(world));
   world.addService(std::make_shared<DesktopControls>(world));
   world.onStage(Stage::FrameStart, kUiOrder, [](World& w) { w.service<EventSystem>()->process(); });
+  world.addDumpSection("ui", [&world](nlohmann::json& out) { world.service<EventSystem>()->dump(out); });
   world.onStage(Stage::FrameStart, kDesktopOrder, [](World& w) { w.service<DesktopControls>()->update(); });
 }
 

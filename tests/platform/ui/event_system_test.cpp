@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ui/text.h"
 #include "ui_fixture.h"
 
@@ -132,6 +134,23 @@ TEST_F(EventSystemTest, DisabledHandlerAndInactivePressedElementGetNothing) {
   frame();
   EXPECT_EQ(uiJournal(), (Journal{"A down 0", "B down 1", "A up 0", "A click 0"}));
   EXPECT_FALSE(events().isHeld(1));
+}
+
+TEST_F(EventSystemTest, DumpShowsHeldPointersAndTouches) {
+  pointer(1, PointerAction::Down, inB);
+  pointer(0, PointerAction::Down, outside);
+  frame();
+  nlohmann::json ui, in;
+  for (const auto& [name, fn] : world.dumpSections()) {
+    if (name == "ui") fn(ui);
+    if (name == "input") fn(in);
+  }
+  ASSERT_EQ(ui["pointers"].size(), 2u);
+  EXPECT_EQ(ui["pointers"][0]["pressed"], "Canvas/B");
+  EXPECT_TRUE(ui["pointers"][1]["pressed"].is_null());
+  ASSERT_EQ(in["touches"].size(), 2u);
+  EXPECT_EQ(in["touches"][0]["fingerId"], 1);
+  EXPECT_EQ(in["touches"][0]["phase"], "Began");
 }
 
 TEST_F(EventSystemTest, DirectPressOfAControlSkipsTheHitTest) {
