@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/movement/camera_controller.h"
 #include "platform/movement/ground_sensor.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 
 namespace vorn {
@@ -53,7 +54,9 @@ void WalkerController::fixedUpdate() {
   in.jumpHeld = input_ && input_->IsJumpKeyPressed();
   in.up = up;
   in.bodyVelocity = bodyVelocity;
-  in.bodyGravity = body_->useGravity();
+  if (body_->useGravity()) {
+    if (auto* physics = world().service<Physics>()) in.bodyGravity = -glm::dot(physics->gravity(), up);
+  }
   in.dt = time().deltaTime;
   // Far enough to follow the ground while walking and to see it coming at full fall speed.
   float reach =

@@ -70,7 +70,8 @@ void updateMomentum(WalkerState& s, const WalkerInput& in, const Vec3& up, const
       break;
     default: {
       float v = glm::dot(vertical, up);
-      if (!in.bodyGravity) v -= cfg.gravity * dt;
+      float own = std::isfinite(in.bodyGravity) ? cfg.gravity - std::max(0.0f, in.bodyGravity) : cfg.gravity;
+      v -= std::max(0.0f, own) * dt;
       v = std::max(v, -cfg.maxFallSpeed);
       s.momentum = math::moveTowards(horizontal, Vec3(0), cfg.airFriction * dt) + up * v;
       break;

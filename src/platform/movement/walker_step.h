@@ -42,7 +42,9 @@ struct WalkerInput {
   GroundProbe ground;
   Vec3 up{0, 1, 0};
   Vec3 bodyVelocity{0, 0, 0};   // the body's velocity as the physics left it
-  bool bodyGravity = false;     // the body's own gravity flag: the engine then applies gravity
+  // The engine's gravity on the body along -up (0 while the body's gravity flag is off). The
+  // walker adds its own gravity on top of it up to `gravity`, so falls feel the same either way.
+  float bodyGravity = 0.0f;
   float dt = 0.02f;
 };
 

@@ -1,6 +1,8 @@
 // The walker controller on a real physics world: ground contact, events, enable and disable.
 #include "platform/movement/walker_controller.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/movement/fakes.h"
@@ -97,6 +99,30 @@ TEST(WalkerController, WhileDisabledKeepsItsLastVelocityAndGroundedState) {
     EXPECT_TRUE(s.walker->isGrounded());
     EXPECT_NEAR(s.walker->velocity().z, 0.0f, 0.05f);
   }
+}
+
+TEST(WalkerController, JumpsAsHighWhateverTheBodysGravityFlag) {
+  // After a swing let go in the air the flag stays on while the walker is back in charge.
+  float apex[2];
+  for (int flag = 0; flag < 2; ++flag) {
+    HeroScene s;
+    Counter c;
+    c.attach(*s.walker);
+    s.body->setUseGravity(flag == 1);
+    s.run(0.5f);
+    s.input->jump = true;
+    s.run(0.1f);
+    s.input->jump = false;
+    apex[flag] = 0;
+    for (int i = 0; i < 120; ++i) {
+      s.world.step(1.0f / 60.0f);
+      apex[flag] = std::max(apex[flag], s.position().y);
+    }
+    EXPECT_EQ(c.jumps, 1);
+    EXPECT_EQ(c.lands, 1);
+  }
+  EXPECT_NEAR(apex[0], apex[1], 0.1f);
+  EXPECT_GT(apex[0], 3.0f);
 }
 
 TEST(WalkerController, ReEnabledInTheAirCarriesTheBodysMotionOn) {

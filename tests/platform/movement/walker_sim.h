@@ -34,7 +34,7 @@ struct WalkerSim {
     float dist = position.y - ground + (steps % 2 ? probeNoise : -probeNoise);
     in.ground = {dist <= probeReach, dist, normalAt(position)};
     in.bodyVelocity = bodyVelocity;
-    in.bodyGravity = bodyGravity;
+    in.bodyGravity = bodyGravity ? gravityOfBody : 0.0f;
     in.dt = dt;
     WalkerEvents ev = stepWalker(s, in, cfg);
     integrate();

@@ -131,15 +131,21 @@ TEST(WalkerJump, CoyoteTimeAfterWalkingOffAnEdge) {
   }
 }
 
-TEST(WalkerGravity, OwnGravityOnlyWhileTheBodysFlagIsOff) {
-  for (bool bodyGravity : {false, true}) {
+TEST(WalkerGravity, OwnGravityWhileTheBodysFlagIsOffTopsTheEnginesUpWhileOn) {
+  struct Case {
+    bool bodyGravity;
+    float engineGravity;
+    float expectedFall;  // m/s after one second
+  };
+  const float own = WalkerSettings{}.gravity;
+  for (Case c : {Case{false, 9.81f, own}, Case{true, 9.81f, own}, Case{true, 45.0f, 45.0f}}) {
     WalkerSim sim;
     sim.position.y = 100;
     sim.probeReach = 1;
-    sim.bodyGravity = bodyGravity;
-    sim.run(50);  // 1 s of falling
-    float g = bodyGravity ? sim.gravityOfBody : sim.cfg.gravity;
-    EXPECT_NEAR(sim.bodyVelocity.y, -g * 1.0f, 0.05f * g) << bodyGravity;
+    sim.bodyGravity = c.bodyGravity;
+    sim.gravityOfBody = c.engineGravity;
+    sim.run(50);
+    EXPECT_NEAR(sim.bodyVelocity.y, -c.expectedFall, 0.05f * c.expectedFall) << c.bodyGravity << c.engineGravity;
   }
 }
 
