@@ -66,15 +66,15 @@ void install(World& world, const AdsSettings& settings) {
     a.deliverCallbacks();
   });
   world.addDumpSection("ads", [&a](nlohmann::json& out) { dumpAds(a, out); });
+  // While an ad covers the screen the game holds its frames; only the ad's own clock runs.
+  world.addFrameGate([&a](float realDt) {
+    if (!a.covering()) return false;
+    a.coveredFrame(realDt);
+    return true;
+  });
 }
 
-void stepFrame(World& world, float realDt) {
-  Ads* a = world.service<Ads>();
-  if (a && a->covering())
-    a->coveredFrame(realDt);
-  else
-    world.step(realDt);
-}
+void stepFrame(World& world, float realDt) { world.step(realDt); }
 
 }  // namespace ads
 
