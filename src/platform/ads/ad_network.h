@@ -42,6 +42,8 @@ class AdNetwork {
   virtual void advance(double realSeconds) { (void)realSeconds; }
   // The full-screen ad this network shows now, if any.
   virtual std::optional<AdOverlay> overlay() const { return std::nullopt; }
+  // An ad of this network is on screen (checked every frame, so networks make it cheap).
+  virtual bool covering() const { return overlay().has_value(); }
   // The player pressed the ad's close button.
   virtual void pressClose() {}
 };

@@ -102,7 +102,7 @@ void Ads::showRewardedVideo(RewardedDoneFn done) {
 
 AdNetwork* Ads::coveringNetwork() const {
   for (auto& n : networks_)
-    if (n->overlay()) return n.get();
+    if (n->covering()) return n.get();
   return nullptr;
 }
 

@@ -32,6 +32,7 @@ class HouseNetwork : public AdNetwork {
   void showRewarded(RewardedDoneFn done) override;
   void advance(double realSeconds) override;
   std::optional<AdOverlay> overlay() const override;
+  bool covering() const override { return showing_; }
   void pressClose() override;
 
   // Script and test controls. Fill on makes an ad of that kind ready at once (when started
