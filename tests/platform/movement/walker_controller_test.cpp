@@ -175,6 +175,38 @@ TEST(WalkerController, StandsOnAnEdgeItsCentreHasPassed) {
   EXPECT_EQ(c.lands, 1);
 }
 
+TEST(WalkerController, BumpsWallsAndRampsUnderfootNeverCountAsLandings) {
+  HeroScene s;
+  for (int i = 0; i < 12; ++i) {  // kerbs and rubble: 5-12 cm bumps every metre and a half
+    GameObject& bump = s.world.createObject("Bump");
+    float h = 0.05f + 0.07f * static_cast<float>(i % 3) / 2.0f;
+    bump.transform().setPosition({0, h / 2, 2.0f + 1.5f * static_cast<float>(i)});
+    bump.addComponent<BoxCollider>().setSize({3, h, 0.6f});
+  }
+  GameObject& ramp = s.world.createObject("Ramp");  // a 15-degree ramp along the wall, rising to +x
+  ramp.transform().setPosition({6, 0, 19.5f});
+  ramp.transform().setRotation(math::euler(0, 0, 15));
+  ramp.addComponent<BoxCollider>().setSize({6, 0.5f, 3});
+  GameObject& wall = s.world.createObject("Wall");  // a wall at the end of the path
+  wall.transform().setPosition({0, 3, 21});
+  wall.addComponent<BoxCollider>().setSize({10, 6, 1});
+  Counter c;
+  c.attach(*s.walker);
+  s.run(0.3f);
+  s.input->v = 1;
+  s.run(4);  // over the bumps and into the wall, pressing on
+  EXPECT_EQ(c.lands, 0);
+  EXPECT_TRUE(s.walker->isGrounded());
+  EXPECT_NEAR(s.position().z, 20.0f, 0.1f);  // stopped by the wall, not climbing it
+  EXPECT_LT(s.position().y, 1.2f);
+  s.input->v = 0;
+  s.input->h = 1;
+  s.run(1.0f);  // along the wall and up the ramp
+  EXPECT_EQ(c.lands, 0);
+  EXPECT_TRUE(s.walker->isGrounded());
+  EXPECT_GT(s.position().y, 1.3f);
+}
+
 TEST(WalkerController, WalkingOffARoofFallsAndLandsOnceBelow) {
   HeroScene s;
   GameObject& roof = s.world.createObject("Roof");
