@@ -1,6 +1,7 @@
 #include "scene/content.h"
 
 #include "combat/animation_delegate.h"
+#include "platform/ads/ads.h"
 #include "platform/core/core.h"
 #include "scene/controls_ui.h"
 #include "scene/effects.h"
@@ -16,6 +17,8 @@ constexpr Vec3 kGang[] = {{-2.5f, 0, 9}, {0.5f, 0, 11.5f}, {3, 0, 8.5f}};
 
 void buildScene01(World& world) {
   nameLayers(world);
+  // The power bar's refill offer waits for an interstitial; the package must be running.
+  Ads::get(world).initialise();
   buildStreet(world);
   world.createObject("EnemyHolder");
   FightUi ui = buildFightUi(world);
@@ -23,7 +26,12 @@ void buildScene01(World& world) {
   if (hero) {
     if (auto* relay = hero->getComponentInChildren<AnimationDelegate>()) relay->deadObject = ui.deadBackdrop;
   }
-  for (const Vec3& p : kGang) world.instantiate(kThugTemplate, p, math::euler(0, 180, 0));
+  int n = 0;
+  for (const Vec3& p : kGang) {
+    // Numbered, so each member of the gang can be told apart by name.
+    if (GameObject* thug = world.instantiate(kThugTemplate, p, math::euler(0, 180, 0)))
+      thug->setName("Thug " + std::to_string(++n));
+  }
 }
 }  // namespace
 

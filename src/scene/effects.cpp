@@ -60,7 +60,7 @@ GameObject& buildHitFx(World& world) {
 // One ring of particles thrown forward from chest height; they die on the first enemy they touch.
 ParticleSystem& shockRing(World& world, GameObject& root, const char* name, int count, Color color, float speed) {
   GameObject& obj = world.createObject(name, &root.transform());
-  obj.transform().setLocalPosition(Vec3(0, 1.0f, 0.4f));
+  obj.transform().setLocalPosition(Vec3(0, 1.0f, 0));
   auto& ps = burst(obj, count, 1.0f);
   ps.main.startLifetimeMin = 0.45f;
   ps.main.startLifetimeMax = 0.6f;
@@ -71,7 +71,7 @@ ParticleSystem& shockRing(World& world, GameObject& root, const char* name, int 
   ps.main.startColor = color;
   ps.shape.kind = ParticleSystem::ShapeKind::Cone;
   ps.shape.angle = 55;
-  ps.shape.radius = 0.5f;
+  ps.shape.radius = 0.3f;
   ps.sizeOverLifetime = {true, 0.8f, 2.2f};
   ps.colorOverLifetime = {true, Color(1, 1, 1, 1), Color(1, 1, 1, 0)};
   ps.collision.enabled = true;

@@ -1,0 +1,41 @@
+# The hero's death: the death state, then the clip's events show the dead dialog, hide the
+# controls and freeze time. The restart button brings "Scene 01" back with time running.
+frames 2
+set "Thug 1" EnemyMovement enabled false
+set "Thug 2" EnemyMovement enabled false
+set "Thug 3" EnemyMovement enabled false
+place "Thug 1" -40 0 120
+place "Thug 2" -44 0 120
+place "Thug 3" -48 0 120
+frames 10
+set Player HealthScript health 12.5
+call Player HealthScript ApplyDamage 10.5
+frames 1
+expect Player HealthScript characterDied == true
+expect Player/HeroModel Animator state == Death
+expect Player Rigidbody constraints == FreezeAll
+expect Canvas/HealthBar Slider value < 0.01
+seconds 1.4
+expect Canvas/Deaddialog inactive
+expect Canvas/In_GameControls active
+expect-timescale == 1
+seconds 1
+expect Canvas/Deaddialog active
+expect Canvas/DeadBackdrop active
+expect Canvas/In_GameControls inactive
+expect Player inactive
+expect-timescale == 0
+# Frozen: nothing moves on.
+seconds 1
+expect Player HealthScript health == 2
+tap Canvas/Deaddialog/Restart
+frames 3
+expect-timescale == 1
+expect Canvas/Deaddialog inactive
+expect Canvas/DeadBackdrop inactive
+expect Canvas/In_GameControls active
+expect Player active
+expect Player HealthScript health == 250
+expect Player HealthScript characterDied == false
+expect count Enemy == 3
+expect "Thug 1" HealthScript health == 100
