@@ -33,7 +33,7 @@ class CameraController : public Component {
  protected:
   void onCreate() override;
   void update() override;
-  // The frame's turn after the input is applied; subclasses add their own turning here.
+  // Runs once the input has turned the target angles; subclasses add their own turning here.
   virtual void afterInput(float /*dt*/, bool /*hadInput*/) {}
   void applyRotation();
   Vec3 parentUp() const;

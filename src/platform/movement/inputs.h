@@ -22,9 +22,9 @@ class CameraInput : public Component {
  public:
   virtual float GetHorizontalCameraInput() = 0;
   virtual float GetVerticalCameraInput() = 0;
-  // True when the values come from a drag on a touch field: they already follow the finger
-  // exactly, so the camera turns by them without extra smoothing (smoothing a drag feels like
-  // lag). Sticks and keys answer false and are smoothed.
+  // True when the values come from a drag on a touch field (pixels of screen): the camera then
+  // turns by them without extra smoothing (smoothing a drag feels like lag) and scales them to
+  // the screen's density. Sticks and keys answer false and are smoothed.
   virtual bool UsesTouchField() { return false; }
 };
 

@@ -1,6 +1,9 @@
 // WalkerController: moves a rigid-body character from a CharacterInput, relative to a camera.
 // Every physics step it senses the ground below its capsule, runs stepWalker and sets the body's
-// velocity. It applies its own gravity while the body's gravity flag is off.
+// velocity. It applies its own gravity while the body's gravity flag is off (and, while it is on,
+// only what the engine's gravity lacks of its own). Disabled, it leaves the body alone and its
+// velocity and grounded state keep their last values; enabled again, it takes the body's
+// velocity over so a swing or a wall run hands back smoothly.
 #pragma once
 #include <cstdint>
 
@@ -18,8 +21,8 @@ class WalkerController : public CharacterController {
   VORN_COMPONENT(WalkerController)
  public:
   WalkerSettings settings;
-  // The camera whose flattened right and forward directions steer the walk; empty: the
-  // walker's own object.
+  // The camera whose flattened right and forward directions steer the walk; empty on creation:
+  // the first camera controller's object below the walker, else the walker's own object.
   ObjectRef cameraTransform;
   // Layers that count as ground (the character's own collider is always ignored).
   uint32_t groundLayers = kDefaultQueryMask;
