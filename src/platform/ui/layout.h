@@ -1,6 +1,7 @@
 // The UI in draw order: every active element under the root canvases, with its screen rect.
-// The renderer draws this list front to back reversed (first is bottom-most); the event
-// system hit-tests it from the end.
+// The first node is the bottom-most: the renderer draws the list in order (collecting it at
+// draw time, so that elements shown during the frame are drawn); the event system keeps
+// one list a frame and hit-tests it from the end.
 #pragma once
 #include <vector>
 
