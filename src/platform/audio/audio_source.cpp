@@ -1,6 +1,7 @@
 #include "platform/audio/audio_source.h"
 
 #include "platform/audio/audio.h"
+#include "platform/audio/clip_field.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -46,8 +47,7 @@ void AudioSource::onDestroy() { stop(); }
 
 void AudioSource::reflect(Reflector& r) {
   Component::reflect(r);
-  std::string clipName = clip ? clip->name() : std::string();
-  r.field("clip", clipName);  // shown, not settable: clips are not named resources
+  reflectClip(r, world(), "clip", clip);
   r.field("volume", volume);
   r.field("loop", loop);
   r.field("playOnAwake", playOnAwake);

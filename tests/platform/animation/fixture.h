@@ -1,7 +1,6 @@
 // A world with the animation module, one model object with an Animator, and a receiver of
 // animation events that writes down each call.
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/animation/animator.h"
+#include "platform/animation/field_probe.h"  // tests/, beside this file
 #include "platform/animation/module.h"
 #include "platform/core/core.h"
 
@@ -31,37 +31,6 @@ class EventLog : public Component {
     calls.push_back(what);
     if (onCall) onCall(what);
   }
-};
-
-// Reads every reflected field as text, as the state dump would list them.
-class FieldReader : public Reflector {
- public:
-  std::map<std::string, std::string> values;
-  void field(std::string_view n, bool& v) override { put(n, v ? "true" : "false"); }
-  void field(std::string_view n, int& v) override { put(n, std::to_string(v)); }
-  void field(std::string_view n, float& v) override { put(n, std::to_string(v)); }
-  void field(std::string_view n, double& v) override { put(n, std::to_string(v)); }
-  void field(std::string_view n, std::string& v) override {
-    put(n, v);
-    if (auto it = writes.find(std::string(n)); it != writes.end()) v = it->second;
-  }
-  void field(std::string_view, Vec2&) override {}
-  void field(std::string_view, Vec3&) override {}
-  void field(std::string_view, Quat&) override {}
-  void field(std::string_view, Color&) override {}
-  void field(std::string_view, ObjectRef&) override {}
-  void field(std::string_view, RefBase&) override {}
-  void field(std::string_view, std::vector<ObjectRef>&) override {}
-  void field(std::string_view, std::vector<float>&) override {}
-  void field(std::string_view, std::vector<int>&) override {}
-  void field(std::string_view, std::vector<std::string>&) override {}
-  void field(std::string_view, std::vector<Vec3>&) override {}
-  void enumField(std::string_view, int&, std::span<const char* const>) override {}
-  // Text fields to overwrite on the way (what a script's `set` does).
-  std::map<std::string, std::string> writes;
-
- private:
-  void put(std::string_view n, std::string v) { values[std::string(n)] = std::move(v); }
 };
 
 inline int countLines(const std::string& needle) {

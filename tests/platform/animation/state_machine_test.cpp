@@ -207,14 +207,14 @@ TEST_F(AnimatorTest, ParametersAndStateAreReflectedAndTheStateCanBeSet) {
   animator->setFloat("HorizontalSpeed", 2.5f);
   animator->setInteger("SwingRandom", 1);
   animator->setBool("IsGrounded", true);
-  FieldReader r;
+  FieldProbe r;
   animator->reflect(r);
   EXPECT_EQ(r.values["state"], "Idle");
   EXPECT_EQ(r.values["HorizontalSpeed"], "2.500000");
   EXPECT_EQ(r.values["SwingRandom"], "1");
   EXPECT_EQ(r.values["IsGrounded"], "true");
   EXPECT_EQ(r.values["Walk"], "false");
-  FieldReader w;
+  FieldProbe w;
   w.writes["state"] = "Punch1";
   animator->reflect(w);
   EXPECT_EQ(animator->currentStateName(), "Punch1");

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fixture.h"
+#include "platform/animation/field_probe.h"
 
 namespace vorn::test {
 namespace {
@@ -228,6 +229,26 @@ TEST_F(AudioTest, ANewOutputTakesOverWhatPlays) {
   EXPECT_EQ(calls.back(), "stop 1");
   EXPECT_EQ(second, (std::vector<std::string>{"start 1 music 1.00 loop", "master 1.00"}));
   audio->setBackend(nullptr);  // back to silence before `second` goes
+}
+
+}  // namespace
+}  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+TEST_F(AudioTest, AScriptSetsTheClipByAssetName) {
+  auto music = clip("music", 1);
+  world.addAsset<AudioClip>("music", music);
+  FieldProbe set;
+  set.writes["clip"] = "music";
+  source->reflect(set);
+  EXPECT_EQ(source->clip, music);
+  FieldProbe bad;
+  bad.writes["clip"] = "nothing";
+  source->reflect(bad);
+  EXPECT_EQ(source->clip, music);
+  EXPECT_EQ(countLines("no audio clip asset named 'nothing'"), 1);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+// Reads a component's reflected fields as text, as the state dump lists them, and writes text
+// fields on the way, as a script's `set` does. Shared by the animation and audio tests.
+#pragma once
+#include <map>
+#include <string>
+
+#include "platform/core/reflect.h"
+
+namespace vorn::test {
+
+class FieldProbe : public Reflector {
+ public:
+  std::map<std::string, std::string> values;
+  std::map<std::string, std::string> writes;  // text fields to overwrite
+
+  void field(std::string_view n, bool& v) override { put(n, v ? "true" : "false"); }
+  void field(std::string_view n, int& v) override { put(n, std::to_string(v)); }
+  void field(std::string_view n, float& v) override { put(n, std::to_string(v)); }
+  void field(std::string_view n, double& v) override { put(n, std::to_string(v)); }
+  void field(std::string_view n, std::string& v) override {
+    put(n, v);
+    if (auto it = writes.find(std::string(n)); it != writes.end()) v = it->second;
+  }
+  void field(std::string_view, Vec2&) override {}
+  void field(std::string_view, Vec3&) override {}
+  void field(std::string_view, Quat&) override {}
+  void field(std::string_view, Color&) override {}
+  void field(std::string_view, ObjectRef&) override {}
+  void field(std::string_view, RefBase&) override {}
+  void field(std::string_view, std::vector<ObjectRef>&) override {}
+  void field(std::string_view, std::vector<float>&) override {}
+  void field(std::string_view, std::vector<int>&) override {}
+  void field(std::string_view, std::vector<std::string>&) override {}
+  void field(std::string_view, std::vector<Vec3>&) override {}
+  void enumField(std::string_view, int&, std::span<const char* const>) override {}
+
+ private:
+  void put(std::string_view n, std::string v) { values[std::string(n)] = std::move(v); }
+};
+
+}  // namespace vorn::test
