@@ -24,8 +24,7 @@ bool ownsFrame(const GameObject& o) {
 
 }  // namespace
 
-float MinimapController::heading(const GameObject& hero) const {
-  if (!rotateWithCamera) return 0.0f;
+float MinimapController::viewYaw(const GameObject& hero) const {
   if (const GameObject* cam = world().findWithTag("MainCamera")) return yawOf(cam->transform().forward());
   return yawOf(hero.transform().forward());
 }
@@ -45,7 +44,7 @@ MinimapView MinimapController::makeView(const GameObject& hero, const Rect& own)
   }
   v.worldRadius = worldRadius;
   v.center = hero.transform().position();
-  v.headingDeg = heading(hero);
+  v.headingDeg = rotateWithCamera ? viewYaw(hero) : 0.0f;
   return v;
 }
 
@@ -62,10 +61,12 @@ void MinimapController::collect(const GameObject& hero) {
   }
   hero_ = {};
   hero_.object = &hero;
+  hero_.icon = "arrow";
   hero_.color = heroColor;
   hero_.position = view_.centerPx;
   hero_.sizePx = 28;
-  hero_.rotation = math::wrapAngle180(yawOf(hero.transform().forward()) - view_.headingDeg);
+  // The arrow shows where the player looks: straight up while the map turns with the camera.
+  hero_.rotation = math::wrapAngle180(viewYaw(hero) - view_.headingDeg);
 }
 
 void MinimapController::lateUpdate() {

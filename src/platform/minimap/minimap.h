@@ -33,7 +33,7 @@ class MinimapController : public Component {
   // Refreshed after every frame while active (canvas reference pixels, origin bottom-left).
   const MinimapView& frame() const { return view_; }
   const std::vector<MinimapIcon>& icons() const { return icons_; }
-  // The hero's own arrow at the centre.
+  // The hero's own arrow at the centre, pointing where the camera looks.
   const MinimapIcon& heroIcon() const { return hero_; }
 
   void reflect(Reflector& r) override;
@@ -44,7 +44,8 @@ class MinimapController : public Component {
 
  private:
   MinimapView makeView(const GameObject& hero, const Rect& own) const;
-  float heading(const GameObject& hero) const;
+  // The yaw of the main camera's view (the hero's own without one).
+  float viewYaw(const GameObject& hero) const;
   void collect(const GameObject& hero);
 
   MinimapView view_;

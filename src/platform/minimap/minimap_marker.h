@@ -10,7 +10,7 @@ namespace vorn {
 class MinimapMarker : public Component {
   VORN_COMPONENT(MinimapMarker)
  public:
-  std::string icon;            // texture name of the icon; empty: a plain square
+  std::string icon = "dot";    // texture name of the icon ("dot", "arrow", any texture; "" a square)
   Color color{1, 0.85f, 0.2f, 1};
   float size = 24.0f;          // icon size in reference-canvas pixels
   bool rotateWithObject = false;  // the icon turns with the object's heading (arrows)

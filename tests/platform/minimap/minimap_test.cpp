@@ -143,6 +143,26 @@ TEST_F(MinimapScene, FollowsTheHeroInTheTopRightCorner) {
   expectNear(map->heroIcon().position, v.centerPx);
 }
 
+TEST_F(MinimapScene, TurnsWithTheCameraAndTheArrowShowsTheView) {
+  GameObject& cam = world.createObject("Main Camera");
+  cam.setTag("MainCamera");
+  cam.transform().setRotation(math::euler(20, 90, 0));  // looking along +x, pitched down
+  mark("A", {20, 0, 0});
+  for (bool turn : {false, true}) {
+    map->rotateWithCamera = turn;
+    frame();
+    Vec2 offset = map->icons()[0].position - map->frame().centerPx;
+    EXPECT_NEAR(map->heroIcon().rotation, turn ? 0.0f : 90.0f, 1e-3f);
+    if (turn) {
+      EXPECT_NEAR(offset.x, 0.0f, 1e-3f);  // straight ahead of the view: up on the map
+      EXPECT_GT(offset.y, 0.0f);
+    } else {
+      EXPECT_GT(offset.x, 0.0f);  // north-up map: +x is to the right
+      EXPECT_NEAR(offset.y, 0.0f, 1e-3f);
+    }
+  }
+}
+
 TEST_F(MinimapScene, AFrameOfItsOwnPlacesTheMap) {
   canvas.getComponent<Canvas>()->setEnabled(false);
   world.destroy(*canvas.getComponent<Canvas>());
