@@ -54,8 +54,9 @@ class EventSystem {
   // Top-most hittable element under `pos`, and the handler object it resolves to.
   GameObject* hitTest(Vec2 pos);
   GameObject* handlerAt(Vec2 pos);
-  // The element nodes in draw order, laid out once a frame (elements shown later in the
-  // frame take pointers from the next one; hidden ones stop at once).
+  // The element nodes in draw order, laid out once for the frame's pointers (elements shown
+  // later in the frame take pointers from the next one; hidden ones stop at once) and again
+  // at the start of the Render stage, for the renderer.
   const std::vector<UiNode>& nodes();
   void invalidate() { nodesFrame_ = ~0ull; }
 

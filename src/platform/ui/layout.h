@@ -1,7 +1,6 @@
 // The UI in draw order: every active element under the root canvases, with its screen rect.
-// The first node is the bottom-most: the renderer draws the list in order (collecting it at
-// draw time, so that elements shown during the frame are drawn); the event system keeps
-// one list a frame and hit-tests it from the end.
+// The first node is the bottom-most: the renderer draws the list in order (EventSystem::nodes
+// lays it out afresh for the Render stage); the event system hit-tests it from the end.
 #pragma once
 #include <vector>
 

@@ -17,6 +17,8 @@ void install(World& world) {
   world.addService(std::make_shared<EventSystem>(world));
   world.addService(std::make_shared<DesktopControls>(world));
   world.onStage(Stage::FrameStart, kUiOrder, [](World& w) { w.service<EventSystem>()->process(); });
+  // The renderer reads nodes() too: let it see the layout as the frame's updates left it.
+  world.onStage(Stage::Render, -1000000, [](World& w) { w.service<EventSystem>()->invalidate(); });
   world.addDumpSection("ui", [&world](nlohmann::json& out) { world.service<EventSystem>()->dump(out); });
   world.onStage(Stage::FrameStart, kDesktopOrder, [](World& w) { w.service<DesktopControls>()->update(); });
 }

@@ -83,5 +83,26 @@ TEST_F(LayoutTest, DrawOrderFollowsSortingOrderThenHierarchyAndSkipsInactive) {
   EXPECT_TRUE(nodes[2].hittable);
 }
 
+// Hides itself in update, after the frame's pointers were routed.
+class HideInUpdate : public Component {
+  VORN_COMPONENT(HideInUpdate)
+ public:
+  void update() override { gameObject().setActive(false); }
+};
+
+TEST_F(LayoutTest, TheRenderStageSeesTheLayoutTheUpdatesLeft) {
+  GameObject& panel = probeBox("panel", {0, 0}, {10, 10});
+  world.createObject("hider", &canvasObj->transform()).addComponent<HideInUpdate>();
+  std::vector<std::string> atRender;
+  world.onStage(Stage::Render, 0, [&](World&) {
+    atRender.clear();
+    for (const UiNode& n : events().nodes()) atRender.push_back(n.object->name());
+  });
+  pointer(0, PointerAction::Down, {5, 5});  // lays the list out at FrameStart
+  frame();
+  EXPECT_EQ(events().pressedBy(0), &panel);
+  EXPECT_EQ(atRender, (std::vector<std::string>{"Canvas", "panel"}));
+}
+
 }  // namespace
 }  // namespace vorn::test
