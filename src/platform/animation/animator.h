@@ -79,11 +79,13 @@ class Animator : public Component {
     Quat rotation;
     float positionWeight;
     float rotationWeight;
+    const std::string* name;  // the curve's bone name (clips outlive bindings)
   };
 
   bool ready(bool quiet = false);
   void bind();
   void bindBones();
+  void refindBones();
   void callEvent(const AnimationClip& clip, const AnimationEvent& e);
   int parameter(std::string_view name, ParameterType want, bool read) const;
   Value* slot(std::string_view name, ParameterType want, bool read);
@@ -112,6 +114,9 @@ class Animator : public Component {
   std::vector<std::vector<std::vector<int>>> curveBones_;
   mutable std::vector<float> scratchWeights_;
   AnimationSystem* system_ = nullptr;
+  bool bonesLost_ = false;  // a bone went away; look for one of its name again...
+  size_t lostObjectCount_ = 0;  // ...when objects come or go, or now and then
+  int lostFrames_ = 0;
   uint64_t enterSerial_ = 0;  // bumped by every state change, so events see a play()
 };
 

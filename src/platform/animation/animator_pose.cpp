@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/world.h"
 
 namespace vorn {
 
@@ -58,9 +59,33 @@ void Animator::bindBones() {
         }
         auto [it, added] = index.emplace(curve.bone, static_cast<int>(bones_.size()));
         if (added)
-          bones_.push_back(Bone{ObjectRef(&t->gameObject()), t->localPosition(), t->localRotation(), {}, {}, 0, 0});
+          bones_.push_back(
+              Bone{ObjectRef(&t->gameObject()), t->localPosition(), t->localRotation(), {}, {}, 0, 0, &curve.bone});
         perCurve.push_back(it->second);
       }
+    }
+  }
+}
+
+// A bone destroyed and built again (a swapped limb, a new skin below the animator) is found
+// anew by name; one that stays gone is skipped.
+void Animator::refindBones() {
+  const size_t objects = world().objectCount();
+  if (objects == lostObjectCount_ && ++lostFrames_ < 30) return;
+  lostObjectCount_ = objects;
+  lostFrames_ = 0;
+  bonesLost_ = false;
+  std::unordered_map<std::string, Transform*> wanted;
+  for (const Bone& b : bones_)
+    if (!b.object) wanted.emplace(*b.name, nullptr);
+  size_t left = wanted.size();
+  findBones(transform(), wanted, left);
+  for (Bone& b : bones_) {
+    if (b.object) continue;
+    if (Transform* t = wanted[*b.name]) {
+      b.object = ObjectRef(&t->gameObject());
+      b.bindPosition = t->localPosition();
+      b.bindRotation = t->localRotation();
     }
   }
 }
@@ -116,7 +141,10 @@ bool Animator::poseDirect() {
   for (size_t c = 0; c < curves.size(); ++c) {
     if (map[c] < 0) continue;
     GameObject* o = bones_[static_cast<size_t>(map[c])].object.get();
-    if (!o) continue;
+    if (!o) {
+      bonesLost_ = true;
+      continue;
+    }
     Vec3 pos;
     Quat rot;
     if (AnimationClip::samplePosition(curves[c], t, pos)) o->transform().setLocalPosition(pos);
@@ -126,6 +154,7 @@ bool Animator::poseDirect() {
 }
 
 void Animator::pose() {
+  if (bonesLost_) refindBones();
   if (bones_.empty() || poseDirect()) return;
   for (Bone& b : bones_) {
     b.position = Vec3(0);
@@ -142,7 +171,10 @@ void Animator::pose() {
   for (Bone& b : bones_) {
     if (b.positionWeight <= 0 && b.rotationWeight <= 0) continue;
     GameObject* o = b.object.get();
-    if (!o) continue;
+    if (!o) {
+      bonesLost_ = true;
+      continue;
+    }
     Transform& t = o->transform();
     if (b.positionWeight > 0) t.setLocalPosition(b.position + b.bindPosition * std::max(0.0f, 1 - b.positionWeight));
     if (b.rotationWeight > 0) {

@@ -128,13 +128,17 @@ TEST_F(PoseTest, AMissingBoneIsLoggedOnceAndTheOthersStillMove) {
   EXPECT_NEAR(arm->localPosition().x, 2.0f, 1e-4f);
 }
 
-TEST_F(PoseTest, ADestroyedBoneIsSkipped) {
+TEST_F(PoseTest, ADestroyedBoneIsSkippedAndOneBuiltAgainUnderItsNameIsFound) {
   controller->addState("Hold", hold("hold", 2, 0)).setLoop();
   use();
   animator->advance(0.1f);
+  Transform& hips = *arm->parent();
   world.destroy(arm->gameObject());
   frames(3, 0.1f);  // no crash once the bone is gone
   EXPECT_EQ(animator->currentStateName(), "Hold");
+  Transform& again = world.createObject("Arm", &hips).transform();
+  frames(2, 0.1f);
+  EXPECT_NEAR(again.localPosition().x, 2.0f, 1e-4f);
 }
 
 }  // namespace
