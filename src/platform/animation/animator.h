@@ -5,6 +5,12 @@
 // logged once and ignored. Triggers stay set until a transition that tests them is taken.
 // play() switches at once (restarting the state if it already runs); the state's events from
 // time 0 fire in this frame's animation pass.
+//
+// A frame: time moves on, the current state's events in the time passed fire (each once per
+// pass, in clip order), then transitions are tried: any-state ones first, then the current
+// state's, in the order they were added; the first that holds is taken. During a cross-fade
+// no transition is tried (triggers wait for its end) and the state fading out fires no more
+// events. A disabled animator stands still and keeps its state and parameters.
 #pragma once
 #include <memory>
 #include <string>

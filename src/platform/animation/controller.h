@@ -10,6 +10,10 @@
 //   c->addAnyStateTransition("Death").when("Death");
 //
 // The first state added is the default (entry) state unless setDefaultState names another.
+// Cross-fades are in seconds. Exit times are normalised (0.9 = 90 % of one pass); a looping
+// state offers an exit time below 1 once a pass. Any-state transitions do not re-enter the
+// state they lead to unless toSelf() says so (a bool that stays true would restart it every
+// frame); a state's own transitions may lead back to itself.
 // Names are resolved when an animator first uses the controller (and again after any change);
 // a transition or condition naming a missing state or parameter is logged once and ignored.
 #pragma once
