@@ -262,10 +262,6 @@ void AnimatorController::resolve() const {
     s.speedIndex = s.speedParameter.empty() ? -1 : resolveParameter(s.speedParameter, "the state '" + s.name + "'");
     s.blend.indexX = resolveParameter(s.blend.parameterX, "the blend tree of '" + s.name + "'");
     s.blend.indexY = resolveParameter(s.blend.parameterY, "the blend tree of '" + s.name + "'");
-    if (!s.isBlendTree() && !s.clip) {
-      Log::once("animator-noclip:" + name_ + ":" + s.name,
-                "Animator controller '" + name_ + "': the state '" + s.name + "' has no clip");
-    }
   }
   from_.assign(states_.size(), {});
   any_.clear();

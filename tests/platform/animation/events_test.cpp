@@ -157,3 +157,35 @@ TEST_F(AnimatorTest, TimeScaleZeroHoldsEventsButPlayStillFiresTheStart) {
 
 }  // namespace
 }  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+// Plays a state from its update, as the game's drivers do.
+class Player : public Component {
+  VORN_COMPONENT(Player)
+ public:
+  Animator* animator = nullptr;
+  std::string state;
+  void update() override {
+    if (!state.empty()) animator->play(state);
+    state.clear();
+  }
+};
+
+TEST_F(AnimatorTest, PlayFromAnUpdateFiresTheStartEventsInThatFramesAnimationPass) {
+  controller->addState("Idle", clip("idle", 1.0f)).setLoop();
+  controller->addState("Punch1", clip("punch", 1.0f, {{0.0f, "a"}}));
+  use();
+  auto& player = model->addComponent<Player>();
+  player.animator = animator;
+  frames(2, 0.1f);
+  player.state = "Punch1";
+  size_t before = Log::lines().size();
+  frames(1, 0.1f);
+  EXPECT_EQ(events->calls, (std::vector<std::string>{"a"}));
+  EXPECT_EQ(Log::lines().size(), before);
+}
+
+}  // namespace
+}  // namespace vorn::test
