@@ -237,3 +237,27 @@ TEST_F(AnimatorTest, ADisabledAnimatorStandsStill) {
 
 }  // namespace
 }  // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+TEST_F(AnimatorTest, DegenerateControllersRunWithoutHarm) {
+  use();  // no states at all
+  frames(2, 0.1f);
+  animator->play("Anything");
+  EXPECT_EQ(animator->currentStateName(), "");
+  controller->addFloat("X");
+  controller->addState("EmptyTree").blend1D("X", {});
+  controller->addState("NoClip");
+  controller->addState("Instant", clip("instant", 0.0f, {{0.0f, "hit"}})).setLoop();
+  controller->addTransition("EmptyTree", "NoClip").exitTime(1);
+  frames(3, 0.1f);
+  EXPECT_EQ(animator->currentStateName(), "NoClip");
+  animator->play("Instant");
+  frames(1, 0.1f);  // a clip of no length still counts its passes, a bounded number a frame
+  EXPECT_GE(events->calls.size(), 1u);
+  EXPECT_LE(events->calls.size(), 65u);
+}
+
+}  // namespace
+}  // namespace vorn::test
