@@ -239,6 +239,19 @@ void BM_Overlaps1000_RawBulletContactTest(benchmark::State& state) {
 }
 BENCHMARK(BM_Overlaps1000_RawBulletContactTest)->Unit(benchmark::kMicrosecond);
 
+// A query right after game code moved something: the sync walks every collider first.
+void BM_OverlapAfterAMove_Vorn(benchmark::State& state) {
+  VornCity city;
+  std::vector<Collider*> out;
+  GameObject* mover = city.world.find("Building");
+  float x = 0;
+  for (auto _ : state) {
+    mover->transform().setPosition({x += 1e-4f, 5, 0});
+    benchmark::DoNotOptimize(city.physics->overlapSphere({60, 1, 60}, 1.0f, out));
+  }
+}
+BENCHMARK(BM_OverlapAfterAMove_Vorn)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

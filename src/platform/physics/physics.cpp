@@ -1,7 +1,6 @@
 #include "platform/physics/physics.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "platform/core/object.h"
 #include "platform/core/world.h"

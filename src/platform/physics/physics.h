@@ -102,6 +102,8 @@ class Physics {
   void remove(ParticleSystem& p);
   // Advances every live particle system (what Stage::AfterLateUpdate runs).
   void advanceParticles(float dt);
+  // The registered particle systems (the renderer draws their particles).
+  const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
   // A collider's shape or trigger flag changed (rebuilt at the next sync).
   void markChanged(Collider& c);
 

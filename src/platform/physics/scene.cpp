@@ -1,9 +1,11 @@
 #include "platform/physics/scene.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
+#include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/tags.h"
 #include "platform/core/transform.h"
@@ -47,6 +49,12 @@ btVector3 factorFor(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyCon
 }
 
 }  // namespace
+
+void Scene::checkUnlocked(const char* what) const {
+  if (!stepping) return;
+  Log::write(std::string("physics: ") + what);
+  std::abort();
+}
 
 btCollisionObject* ColliderRec::worldObject() const {
   if (object) return object.get();
@@ -101,7 +109,7 @@ ColliderRec* Scene::colliderOf(const btCollisionObject* obj, int childIndex) con
 // --- colliders ---
 
 void Scene::add(Collider& c) {
-  assert(!stepping && "colliders cannot be added while the simulation steps");
+  checkUnlocked("colliders cannot be added while the simulation steps");
   auto* rec = new ColliderRec;
   rec->collider = &c;
   rec->ref = &c;
@@ -113,7 +121,7 @@ void Scene::add(Collider& c) {
 }
 
 void Scene::remove(Collider& c) {
-  assert(!stepping && "colliders cannot be removed while the simulation steps");
+  checkUnlocked("colliders cannot be removed while the simulation steps");
   ColliderRec* rec = c.rec_;
   if (!rec) return;
   forgetPairs(rec->serial);
@@ -206,7 +214,7 @@ void Scene::forgetPairs(uint64_t serial) {
 // --- bodies ---
 
 void Scene::add(Rigidbody& rb) {
-  assert(!stepping && "bodies cannot be added while the simulation steps");
+  checkUnlocked("bodies cannot be added while the simulation steps");
   auto* b = new BodyRec;
   b->rb = &rb;
   b->id = nextBodyId_++;
@@ -231,7 +239,7 @@ void Scene::add(Rigidbody& rb) {
 }
 
 void Scene::remove(Rigidbody& rb) {
-  assert(!stepping && "bodies cannot be removed while the simulation steps");
+  checkUnlocked("bodies cannot be removed while the simulation steps");
   BodyRec* b = rb.rec_;
   if (!b) return;
   if (b->body) {

@@ -80,7 +80,9 @@ class Scene {
 
   btDiscreteDynamicsWorld& dynamics() { return *world_; }
   btCollisionDispatcher& dispatcher() { return *dispatcher_; }
+  // The lock: true while Bullet steps. Changing the world then is a bug, stopped in every build.
   bool stepping = false;
+  void checkUnlocked(const char* what) const;
 
   void add(Collider& c);
   void remove(Collider& c);

@@ -1,6 +1,5 @@
 // Keeping the Bullet world and the scene's transforms in step, and reading trigger pairs.
 #include <algorithm>
-#include <cassert>
 
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
@@ -15,7 +14,7 @@ btTransform poseOf(const Transform& t) { return toBt(t.position(), t.rotation())
 }  // namespace
 
 void Scene::sync() {
-  assert(!stepping && "the physics world cannot be synced while it steps");
+  checkUnlocked("the physics world cannot be synced while it steps");
   while (!dirty_.empty()) {
     ColliderRec* rec = dirty_.back();
     dirty_.pop_back();

@@ -120,6 +120,21 @@ TEST_F(TriggersTest, ReportsReachTheBodysObjectForAChildCollider) {
   EXPECT_EQ(carLog.names, (std::vector<std::string>{"enter Post"}));
 }
 
+TEST_F(TriggersTest, ACompoundBodyReportsWhichOfItsCollidersEntered) {
+  GameObject& car = object("Car", {0, 0, 10});
+  car.addComponent<BoxCollider>();
+  GameObject& nose = world.createObject("Nose", &car.transform());
+  nose.transform().setLocalPosition({0, 0, -3});
+  nose.addComponent<SphereCollider>();
+  auto& rb = car.addComponent<Rigidbody>();
+  rb.setUseGravity(false);
+  rb.setVelocity({0, 0, -5});
+  frames(50);  // the nose (3 m ahead) reaches the zone's edge at z = 2 first
+  EXPECT_EQ(zoneLog->names, (std::vector<std::string>{"enter Nose"}));
+  frames(30);
+  EXPECT_EQ(zoneLog->names, (std::vector<std::string>{"enter Nose", "enter Car"}));
+}
+
 TEST_F(TriggersTest, DestroyingAnObjectInAReportIsSafe) {
   struct Destroyer : TriggerLog {
     void onTriggerEnter(Collider& c) override {
