@@ -3,19 +3,19 @@
 #include "hero/character_keyboard_input.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
-#include "platform/movement/walker_controller.h"
+#include "platform/movement/character_controller.h"
 
 namespace vorn {
 
 void AnimationControl::onCreate() {
-  controller = gameObject().getComponent<WalkerController>();
+  controller = gameObject().getComponent<CharacterController>();
   animator = gameObject().getComponentInChildren<Animator>();
   tr = &gameObject();
   chr = gameObject().getComponent<CharacterKeyboardInput>();
 }
 
 void AnimationControl::update() {
-  WalkerController* walker = controller.get();
+  CharacterController* walker = controller.get();
   Animator* a = animator.get();
   if (!walker || !a) return;
   Vec3 up = transform().up();

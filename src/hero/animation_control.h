@@ -6,7 +6,7 @@ namespace vorn {
 
 class Animator;
 class CharacterKeyboardInput;
-class WalkerController;
+class CharacterController;
 
 class AnimationControl : public Component {
   VORN_COMPONENT(AnimationControl)
@@ -30,7 +30,7 @@ class AnimationControl : public Component {
  private:
   void playState(const char* state);
 
-  Ref<WalkerController> controller;
+  Ref<CharacterController> controller;  // the walker, through its general interface
   Ref<Animator> animator;
   ObjectRef tr;
   Ref<CharacterKeyboardInput> chr;
