@@ -17,6 +17,8 @@ namespace vorn::audio {
 
 namespace {
 
+constexpr int kStopFadeMs = 8;
+
 int toMixVolume(float gain) { return static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
 bool openDevice(std::string& why) {
@@ -65,7 +67,9 @@ class SdlMixerBackend : public AudioBackend {
   void stop(VoiceId id) override {
     auto it = channelOf_.find(id);
     if (it == channelOf_.end()) return;
-    Mix_HaltChannel(it->second);
+    // A few milliseconds of fade instead of a hard cut, which clicks; the channel stays busy
+    // (Mix_Playing) until the fade is over, so no other voice takes it meanwhile.
+    Mix_FadeOutChannel(it->second, kStopFadeMs);
     owner_[static_cast<size_t>(it->second)] = 0;
     channelOf_.erase(it);
   }
@@ -77,9 +81,9 @@ class SdlMixerBackend : public AudioBackend {
   void setMasterGain(float gain) override { Mix_MasterVolume(toMixVolume(gain)); }
 
   void update() override {
-    // Clips nothing refers to any more: no voice holds them, so no channel plays them.
+    // Clips nothing refers to any more, once no channel still fades them out.
     for (auto it = chunks_.begin(); it != chunks_.end();) {
-      if (it->second.clip.expired()) {
+      if (it->second.clip.expired() && !inUse(it->second.chunk)) {
         Mix_FreeChunk(it->second.chunk);
         it = chunks_.erase(it);
       } else {
@@ -93,6 +97,17 @@ class SdlMixerBackend : public AudioBackend {
     std::weak_ptr<const AudioClip> clip;
     Mix_Chunk* chunk;
   };
+
+  bool inUse(Mix_Chunk* chunk) const {
+    for (size_t i = 0; i < owner_.size(); ++i)
+      if (Mix_Playing(static_cast<int>(i)) && Mix_GetChunk(static_cast<int>(i)) == chunk) return true;
+    return false;
+  }
+
+  void halt(Mix_Chunk* chunk) {
+    for (size_t i = 0; i < owner_.size(); ++i)
+      if (Mix_GetChunk(static_cast<int>(i)) == chunk) Mix_HaltChannel(static_cast<int>(i));
+  }
 
   int freeChannel() {
     for (size_t i = 0; i < owner_.size(); ++i)
@@ -126,7 +141,11 @@ class SdlMixerBackend : public AudioBackend {
     chunk->abuf = cvt.buf;
     chunk->alen = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : bytes);
     chunk->volume = MIX_MAX_VOLUME;
-    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) Mix_FreeChunk(it->second.chunk);
+    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) {
+      // A clip gone and another made at its address: the old chunk may still be fading out.
+      halt(it->second.chunk);
+      Mix_FreeChunk(it->second.chunk);
+    }
     chunks_[clip.get()] = Cached{clip, chunk};
     return chunk;
   }

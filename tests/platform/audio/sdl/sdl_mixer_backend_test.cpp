@@ -1,6 +1,7 @@
 // The SDL mixer output on SDL's dummy driver: channels follow the voices the service starts.
 #include "platform/audio/sdl/sdl_mixer_backend.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ TEST_F(SdlMixerTest, EachVoiceHoldsAChannelUntilStopped) {
   out->stop(1);
   out->stop(2);
   out->stop(99);  // unknown: nothing
+  SDL_Delay(60);  // the stopped ones fade out over a few milliseconds
   EXPECT_EQ(Mix_Playing(-1), 18);
   out->setGain(3, 0.25f);
   out->setMasterGain(0.0f);
@@ -58,8 +60,10 @@ TEST_F(SdlMixerTest, TheWorldsSourcesPlayThroughTheMixer) {
   EXPECT_EQ(Mix_Playing(-1), 2);
   source.clip = synth::tone("thud", {.duration = 1.0f});
   source.play();  // the channel's sound is replaced, the one-shot goes on
+  SDL_Delay(60);
   EXPECT_EQ(Mix_Playing(-1), 2);
   source.stop();
+  SDL_Delay(60);
   for (int i = 0; i < 3; ++i) world.step(0.02f);  // unused clips are let go
   EXPECT_EQ(Mix_Playing(-1), 0);
 }
