@@ -23,14 +23,15 @@ fs::path freshDir(const char* what) {
   return p;
 }
 
-// The baseline: what any program that saves with SQLite durably must at least do.
+// The baseline: what any program that saves with SQLite durably must at least do, on a table of
+// the same shape as the store's, so the difference is the store's own work.
 class BareSqlite {
  public:
   explicit BareSqlite(const fs::path& dir) {
     sqlite3_open((dir / "bare.db").c_str(), &db_);
     sqlite3_exec(db_,
                  "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                 "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);",
+                 "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;",
                  nullptr, nullptr, nullptr);
     sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", -1, &put_, nullptr);
   }
