@@ -23,11 +23,18 @@ void GameObject::setTag(std::string_view tag) {
   tag_ = std::string(tag);
 }
 
+namespace {
+uint64_t layerChanges = 0;
+}  // namespace
+
+uint64_t GameObject::layerChangeCount() { return layerChanges; }
+
 void GameObject::setLayer(int layer) {
   if (layer < 0 || layer >= LayerTable::kCount) {
     Log::write("A game object can only be in one layer. The layer needs to be in the range [0...31]");
     return;
   }
+  if (layer_ != layer) ++layerChanges;
   layer_ = layer;
 }
 

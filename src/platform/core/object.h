@@ -31,6 +31,8 @@ class GameObject {
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void setLayer(int layer);
+  // Counts layer changes of every object (physics re-filters its colliders when it moves).
+  static uint64_t layerChangeCount();
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }

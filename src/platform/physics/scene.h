@@ -144,6 +144,7 @@ class Scene {
   std::vector<ColliderRec*> dirty_;
   int nextBodyId_ = 1;
   uint64_t lastSyncStamp_ = ~0ull;
+  uint64_t lastLayerCount_ = ~0ull;
   bool forceSync_ = true;
 };
 

@@ -20,7 +20,10 @@ void Scene::sync() {
     dirty_.pop_back();
     rebuildShape(*rec);
   }
-  if (!forceSync_ && Transform::currentStamp() == lastSyncStamp_) return;
+  // Nothing moved and no layer changed anywhere since the last sync: nothing to do.
+  if (!forceSync_ && Transform::currentStamp() == lastSyncStamp_ &&
+      GameObject::layerChangeCount() == lastLayerCount_)
+    return;
   for (BodyRec* b : bodies_) syncBody(*b);
   for (ColliderRec* rec : colliders_) {
     const Collider& c = *rec->collider;
@@ -37,6 +40,7 @@ void Scene::sync() {
     }
   }
   lastSyncStamp_ = Transform::currentStamp();
+  lastLayerCount_ = GameObject::layerChangeCount();
   forceSync_ = false;
 }
 

@@ -79,6 +79,15 @@ TEST_F(ColliderTest, LayerChangesApplyToQueriesAndCollisions) {
   EXPECT_FALSE(physics->checkSphere({0, 0, 0}, 0.1f, layerBit(0)));
   EXPECT_TRUE(physics->checkSphere({0, 0, 0}, 0.1f, layerBit(11)));
 
+  // Layer 31 is the sign bit of Bullet's int masks; layer 2 is left out of the default mask.
+  b.gameObject().setLayer(31);
+  EXPECT_TRUE(physics->checkSphere({0, 0, 0}, 0.1f, layerBit(31)));
+  EXPECT_TRUE(physics->checkSphere({0, 0, 0}, 0.1f));
+  b.gameObject().setLayer(LayerTable::kIgnoreRaycast);
+  EXPECT_FALSE(physics->checkSphere({0, 0, 0}, 0.1f));
+  EXPECT_TRUE(physics->checkSphere({0, 0, 0}, 0.1f, kAllLayers));
+  b.gameObject().setLayer(11);
+
   // Layers 11 and 12 ignore each other: a ball on 12 falls through the box.
   physics->ignoreLayerCollision(11, 12);
   EXPECT_TRUE(physics->getIgnoreLayerCollision(12, 11));
