@@ -48,6 +48,17 @@ btVector3 factorFor(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyCon
   return {hasAll(c, x) ? 0.0f : 1.0f, hasAll(c, y) ? 0.0f : 1.0f, hasAll(c, z) ? 0.0f : 1.0f};
 }
 
+// Half the smallest dimension among a body's shapes (0 for none).
+float thinnest(const std::vector<ColliderRec*>& solids) {
+  float r = 0;
+  for (const ColliderRec* c : solids) {
+    const ShapeGeom& g = c->geom;
+    float own = g.kind == Collider::Kind::Box ? std::min({g.half.x(), g.half.y(), g.half.z()}) : g.radius;
+    r = r == 0 ? own : std::min(r, own);
+  }
+  return r;
+}
+
 }  // namespace
 
 void Scene::checkUnlocked(const char* what) const {
@@ -313,6 +324,11 @@ void Scene::buildBody(BodyRec& b) {
   body.setCollisionFlags(cf);
   body.setActivationState(DISABLE_DEACTIVATION);
   body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  // Fast bodies sweep their motion so they cannot pass through thin walls within one step.
+  if (float r = thinnest(b.solids); r > 0) {
+    body.setCcdMotionThreshold(r);
+    body.setCcdSweptSphereRadius(r * 0.9f);
+  }
   applySettings(b);
   world_->addRigidBody(&body, groupOf(b.layer), maskOf(b.layer));
   if (!b.kinematic) {

@@ -32,8 +32,8 @@ void Scene::sync() {
       continue;
     }
     if (rec->body || !c.transform().changedSince(rec->poseStamp)) continue;
-    // A static collider moved (maybe rescaled): follow it.
-    if (ShapeGeom::of(c, c.transform().lossyScale()) == rec->geom) {
+    // A static collider moved (maybe rescaled, maybe re-parented under a body): follow it.
+    if (ShapeGeom::of(c, c.transform().lossyScale()) == rec->geom && !bodyFor(c)) {
       placeOwnObject(*rec);
     } else {
       rebuildShape(*rec);

@@ -122,6 +122,13 @@ TEST_F(ColliderTest, AttachedRigidbodyFollowsTheHierarchy) {
   rb.setVelocity({1, 0, 0});
   frames(10);
   EXPECT_TRUE(at({0.2f, 0, 0}));
+  // A static collider moved under the body joins it.
+  auto& loose = sphere("Loose", {0, 0, 0}, 0.2f);
+  loose.transform().setParent(&root.transform());
+  loose.transform().setLocalPosition({0, -3, 0});
+  frames(10);
+  EXPECT_TRUE(at(loose.transform().position()));
+  EXPECT_NEAR(loose.transform().position().x, 0.4f, 1e-3f);
   world.destroy(rb);
   frames(1);
   EXPECT_EQ(c.attachedRigidbody(), nullptr);

@@ -75,6 +75,15 @@ TEST_F(RigidbodyTest, FrozenAxesStayFrozenUnderForcesAndCollisions) {
   EXPECT_EQ(rb.velocity().z, 0);
 }
 
+TEST_F(RigidbodyTest, FastBodyDoesNotPassThroughAThinWall) {
+  box("Wall", {5, 0, 0}, {0.1f, 4, 4});
+  auto& rb = sphere("Bullet", {0, 0, 0}, 0.1f).gameObject().addComponent<Rigidbody>();
+  rb.setUseGravity(false);
+  rb.setVelocity({150, 0, 0});  // 3 m a step
+  frames(10);
+  EXPECT_LT(rb.position().x, 5.0f);
+}
+
 TEST_F(RigidbodyTest, SetVelocityDropsFrozenParts) {
   auto& rb = sphere("Ball", {0, 0, 0}, 0.5f).gameObject().addComponent<Rigidbody>();
   rb.setUseGravity(false);
