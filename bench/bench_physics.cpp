@@ -1,10 +1,9 @@
 // Physics costs against raw Bullet driving the same city in the same run: one simulation step,
 // 30 m raycasts and sphere overlaps. (The raw side is the one place outside the physics module
 // that talks to Bullet: it is the yardstick.)
-#include <benchmark/benchmark.h>
-
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <cmath>
 #include <memory>
@@ -137,8 +136,10 @@ struct RawCity {
     for (int i = 0; i < kWalkers; ++i) {
       btVector3 inertia;
       capsule.calculateLocalInertia(1, inertia);
-      motions.push_back(std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), bt(walkerAt(i)))));
-      auto b = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, motions.back().get(), &capsule, inertia));
+      motions.push_back(
+          std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), bt(walkerAt(i)))));
+      auto b = std::make_unique<btRigidBody>(
+          btRigidBody::btRigidBodyConstructionInfo(1, motions.back().get(), &capsule, inertia));
       b->setAngularFactor(0);
       b->setActivationState(DISABLE_DEACTIVATION);
       world.addRigidBody(b.get());

@@ -18,7 +18,8 @@ uint64_t nextSerial = 1;
 // The shape's centre pose in the world, from the transform as it is now.
 btTransform shapePose(const Collider& c, const physics_detail::ShapeGeom& g) {
   const Transform& t = c.transform();
-  return physics_detail::toBt(t.position(), t.rotation()) * btTransform(btQuaternion::getIdentity(), g.offset);
+  return physics_detail::toBt(t.position(), t.rotation()) *
+         btTransform(btQuaternion::getIdentity(), g.offset);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ class Rigidbody;
 namespace physics_detail {
 struct ColliderRec;
 class Scene;
-}
+}  // namespace physics_detail
 
 class Collider : public Component {
  public:
@@ -28,10 +28,16 @@ class Collider : public Component {
   ~Collider() override;
 
   bool isTrigger() const { return isTrigger_; }
-  void setIsTrigger(bool t) { isTrigger_ = t; changed(); }
+  void setIsTrigger(bool t) {
+    isTrigger_ = t;
+    changed();
+  }
   // Offset of the shape's centre from the object's pivot, in local space.
   const Vec3& center() const { return center_; }
-  void setCenter(const Vec3& c) { center_ = c; changed(); }
+  void setCenter(const Vec3& c) {
+    center_ = c;
+    changed();
+  }
 
   virtual Kind kind() const = 0;
   // World-space box around the shape as placed now.
@@ -67,7 +73,10 @@ class BoxCollider : public Collider {
  public:
   Kind kind() const override { return Kind::Box; }
   const Vec3& size() const { return size_; }
-  void setSize(const Vec3& s) { size_ = s; changed(); }
+  void setSize(const Vec3& s) {
+    size_ = s;
+    changed();
+  }
   void reflect(Reflector& r) override;
 
  private:
@@ -80,7 +89,10 @@ class SphereCollider : public Collider {
  public:
   Kind kind() const override { return Kind::Sphere; }
   float radius() const { return radius_; }
-  void setRadius(float r) { radius_ = r; changed(); }
+  void setRadius(float r) {
+    radius_ = r;
+    changed();
+  }
   void reflect(Reflector& r) override;
 
  private:
@@ -94,13 +106,22 @@ class CapsuleCollider : public Collider {
   enum Direction { kXAxis = 0, kYAxis = 1, kZAxis = 2 };
   Kind kind() const override { return Kind::Capsule; }
   float radius() const { return radius_; }
-  void setRadius(float r) { radius_ = r; changed(); }
+  void setRadius(float r) {
+    radius_ = r;
+    changed();
+  }
   // Full height, end cap to end cap (never less than twice the radius).
   float height() const { return height_; }
-  void setHeight(float h) { height_ = h; changed(); }
+  void setHeight(float h) {
+    height_ = h;
+    changed();
+  }
   // Local axis the capsule runs along: 0 = x, 1 = y, 2 = z.
   int direction() const { return direction_; }
-  void setDirection(int d) { direction_ = d; changed(); }
+  void setDirection(int d) {
+    direction_ = d;
+    changed();
+  }
   void reflect(Reflector& r) override;
 
  private:

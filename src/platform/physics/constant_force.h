@@ -9,9 +9,9 @@ class ConstantForce : public Component {
   VORN_COMPONENT(ConstantForce)
 
  public:
-  Vec3 force{0, 0, 0};           // world space, newtons
-  Vec3 relativeForce{0, 0, 0};   // the body's local space
-  Vec3 torque{0, 0, 0};          // world space
+  Vec3 force{0, 0, 0};          // world space, newtons
+  Vec3 relativeForce{0, 0, 0};  // the body's local space
+  Vec3 torque{0, 0, 0};         // world space
   Vec3 relativeTorque{0, 0, 0};
 
   void onEnable() override;

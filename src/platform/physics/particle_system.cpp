@@ -44,7 +44,8 @@ void ParticleSystem::emit(int count) {
 bool ParticleSystem::isAlive() const { return playing_ || particleCount() > 0; }
 
 int ParticleSystem::particleCount() const {
-  return static_cast<int>(std::count_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.alive; }));
+  return static_cast<int>(
+      std::count_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.alive; }));
 }
 
 void ParticleSystem::onEnable() {
@@ -137,9 +138,11 @@ void ParticleSystem::moveParticles(float dt) {
     p.position += p.velocity * dt;
     if (collision.enabled && physics) collide(p, from, hits);
     float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-    p.size = p.startSize * (sizeOverLifetime.enabled ? math::lerp(sizeOverLifetime.start, sizeOverLifetime.end, t) : 1);
-    p.color = colorOverLifetime.enabled ? times(p.startColor, math::lerp(colorOverLifetime.start, colorOverLifetime.end, t))
-                                        : p.startColor;
+    p.size = p.startSize *
+             (sizeOverLifetime.enabled ? math::lerp(sizeOverLifetime.start, sizeOverLifetime.end, t) : 1);
+    p.color = colorOverLifetime.enabled
+                  ? times(p.startColor, math::lerp(colorOverLifetime.start, colorOverLifetime.end, t))
+                  : p.startColor;
   }
   if (!hits.empty()) reportHits(hits);
 }
@@ -149,7 +152,8 @@ void ParticleSystem::collide(Particle& p, const Vec3& from, std::vector<GameObje
   float len = glm::length(move);
   RaycastHit hit;
   Physics& physics = *world().service<Physics>();
-  if (len <= 0 || !physics.raycast(from, move, hit, len, collision.collidesWith, QueryTriggers::Ignore)) return;
+  if (len <= 0 || !physics.raycast(from, move, hit, len, collision.collidesWith, QueryTriggers::Ignore))
+    return;
   Vec3 n = hit.normal;
   Vec3 normalPart = n * glm::dot(p.velocity, n);
   p.velocity = (p.velocity - normalPart - normalPart * collision.bounce) * (1 - collision.dampen);

@@ -34,9 +34,9 @@ class ParticleSystem : public Component {
 
  public:
   struct Main {
-    float duration = 5.0f;       // seconds of one emission cycle
+    float duration = 5.0f;  // seconds of one emission cycle
     bool loop = true;
-    bool playOnAwake = true;     // starts when enabled
+    bool playOnAwake = true;  // starts when enabled
     float startDelay = 0.0f;
     float startLifetimeMin = 5.0f, startLifetimeMax = 5.0f;
     float startSpeedMin = 5.0f, startSpeedMax = 5.0f;
@@ -46,9 +46,9 @@ class ParticleSystem : public Component {
     int maxParticles = 1000;
   };
   struct Burst {
-    float time = 0;   // seconds into the cycle
+    float time = 0;  // seconds into the cycle
     int count = 10;
-    int cycles = 1;   // how many times it fires
+    int cycles = 1;  // how many times it fires
     float interval = 0.01f;
   };
   struct Emission {
@@ -60,8 +60,8 @@ class ParticleSystem : public Component {
   struct Shape {
     bool enabled = true;
     ShapeKind kind = ShapeKind::Cone;
-    float angle = 25.0f;   // cone half-angle, degrees, about the object's forward (+Z)
-    float radius = 1.0f;   // cone base / sphere radius
+    float angle = 25.0f;  // cone half-angle, degrees, about the object's forward (+Z)
+    float radius = 1.0f;  // cone base / sphere radius
   };
   struct SizeOverLifetime {
     bool enabled = false;
@@ -74,9 +74,9 @@ class ParticleSystem : public Component {
   struct Collision {
     bool enabled = false;
     uint32_t collidesWith = kAllLayers;
-    float bounce = 0.0f;         // share of the normal speed kept after a hit
-    float dampen = 0.0f;         // share of the speed lost at a hit
-    float lifetimeLoss = 1.0f;   // share of the lifetime lost at a hit (1: the particle dies)
+    float bounce = 0.0f;        // share of the normal speed kept after a hit
+    float dampen = 0.0f;        // share of the speed lost at a hit
+    float lifetimeLoss = 1.0f;  // share of the lifetime lost at a hit (1: the particle dies)
     bool sendCollisionMessages = true;
   };
 
@@ -119,8 +119,8 @@ class ParticleSystem : public Component {
   std::vector<Particle> particles_;
   Random rng_;
   bool playing_ = false;
-  float time_ = 0;            // time since play, delay included
-  float emitDebt_ = 0;        // fractional particles owed by the rate
+  float time_ = 0;      // time since play, delay included
+  float emitDebt_ = 0;  // fractional particles owed by the rate
 };
 
 }  // namespace vorn

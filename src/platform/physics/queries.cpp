@@ -38,7 +38,8 @@ struct NearestRay : btBroadphaseRayCallback {
     if (!passes(proxy, layers, withTriggers)) return true;
     auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (obj->getUserIndex() & physics_detail::kBodyObject) {
-      for (ColliderRec* rec : static_cast<const physics_detail::BodyRec*>(obj->getUserPointer())->solids) test(rec);
+      for (ColliderRec* rec : static_cast<const physics_detail::BodyRec*>(obj->getUserPointer())->solids)
+        test(rec);
     } else {
       test(static_cast<ColliderRec*>(obj->getUserPointer()));
     }
@@ -65,7 +66,8 @@ struct AabbCollect : btBroadphaseAabbCallback {
   AabbCollect(std::vector<const btCollisionObject*>& o, uint32_t mask, bool triggers)
       : out(o), layers(mask), withTriggers(triggers) {}
   bool process(const btBroadphaseProxy* proxy) override {
-    if (passes(proxy, layers, withTriggers)) out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (passes(proxy, layers, withTriggers))
+      out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     return true;
   }
   std::vector<const btCollisionObject*>& out;
@@ -95,8 +97,8 @@ void forEachTouching(Scene& scene, const Vec3& center, float radius, uint32_t ma
 
 }  // namespace
 
-bool Physics::raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance, uint32_t mask,
-                      QueryTriggers triggers) {
+bool Physics::raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                      uint32_t mask, QueryTriggers triggers) {
   float len = glm::length(direction);
   if (!(len > 0) || !(maxDistance > 0)) return false;
   sync();
@@ -133,7 +135,8 @@ size_t Physics::overlapSphere(const Vec3& center, float radius, std::vector<Coll
   return out.size();
 }
 
-std::vector<Collider*> Physics::overlapSphere(const Vec3& center, float radius, uint32_t mask, QueryTriggers triggers) {
+std::vector<Collider*> Physics::overlapSphere(const Vec3& center, float radius, uint32_t mask,
+                                              QueryTriggers triggers) {
   std::vector<Collider*> out;
   overlapSphere(center, radius, out, mask, triggers);
   return out;

@@ -95,22 +95,36 @@ void Rigidbody::addForce(const Vec3& f, ForceMode mode) {
   }
   btRigidBody& b = *rec_->body;
   switch (mode) {
-    case ForceMode::Force: b.applyCentralForce(toBt(f)); break;
-    case ForceMode::Acceleration: b.applyCentralForce(toBt(f * mass_)); break;
-    case ForceMode::Impulse: b.applyCentralImpulse(toBt(f)); break;
-    case ForceMode::VelocityChange: b.applyCentralImpulse(toBt(f * mass_)); break;
+    case ForceMode::Force:
+      b.applyCentralForce(toBt(f));
+      break;
+    case ForceMode::Acceleration:
+      b.applyCentralForce(toBt(f * mass_));
+      break;
+    case ForceMode::Impulse:
+      b.applyCentralImpulse(toBt(f));
+      break;
+    case ForceMode::VelocityChange:
+      b.applyCentralImpulse(toBt(f * mass_));
+      break;
   }
 }
 
-void Rigidbody::addRelativeForce(const Vec3& f, ForceMode mode) { addForce(transform().rotation() * f, mode); }
+void Rigidbody::addRelativeForce(const Vec3& f, ForceMode mode) {
+  addForce(transform().rotation() * f, mode);
+}
 
 void Rigidbody::addTorque(const Vec3& t, ForceMode mode) {
   if (isKinematic_ || !rec_) return;
   btRigidBody& b = *rec_->body;
   btVector3 bt = toBt(t);
   switch (mode) {
-    case ForceMode::Force: b.applyTorque(bt); break;
-    case ForceMode::Impulse: b.applyTorqueImpulse(bt); break;
+    case ForceMode::Force:
+      b.applyTorque(bt);
+      break;
+    case ForceMode::Impulse:
+      b.applyTorqueImpulse(bt);
+      break;
     case ForceMode::Acceleration:
     case ForceMode::VelocityChange: {
       btVector3 dw = bt * b.getAngularFactor();

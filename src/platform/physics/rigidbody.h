@@ -16,7 +16,7 @@ namespace vorn {
 namespace physics_detail {
 struct BodyRec;
 class Scene;
-}
+}  // namespace physics_detail
 
 enum class ForceMode {
   Force,           // continuous, mass-dependent (newtons), applied over the next step
@@ -45,7 +45,8 @@ constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstr
   return static_cast<RigidbodyConstraints>(static_cast<uint32_t>(a) & static_cast<uint32_t>(b));
 }
 constexpr RigidbodyConstraints operator~(RigidbodyConstraints a) {
-  return static_cast<RigidbodyConstraints>(~static_cast<uint32_t>(a) & static_cast<uint32_t>(RigidbodyConstraints::FreezeAll));
+  return static_cast<RigidbodyConstraints>(~static_cast<uint32_t>(a) &
+                                           static_cast<uint32_t>(RigidbodyConstraints::FreezeAll));
 }
 // True when every bit of `flags` is set in `c`.
 constexpr bool hasAll(RigidbodyConstraints c, RigidbodyConstraints flags) { return (c & flags) == flags; }
@@ -62,7 +63,7 @@ class Rigidbody : public Component {
   ~Rigidbody() override;
 
   float mass() const { return mass_; }
-  void setMass(float m);  // clamped to at least 1e-7
+  void setMass(float m);                // clamped to at least 1e-7
   float drag() const { return drag_; }  // linear damping, 1/s
   void setDrag(float d);
   float angularDrag() const { return angularDrag_; }

@@ -44,7 +44,8 @@ float bulletDamping(float drag, float step) {
   return std::clamp(1.0f - std::pow(1.0f / (1.0f + drag * step), 1.0f / step), 0.0f, 1.0f);
 }
 
-btVector3 factorFor(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
+btVector3 factorFor(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y,
+                    RigidbodyConstraints z) {
   return {hasAll(c, x) ? 0.0f : 1.0f, hasAll(c, y) ? 0.0f : 1.0f, hasAll(c, z) ? 0.0f : 1.0f};
 }
 
@@ -114,7 +115,8 @@ ColliderRec* Scene::colliderOf(const btCollisionObject* obj, int childIndex) con
   auto* b = static_cast<BodyRec*>(obj->getUserPointer());
   if (b->solids.empty()) return nullptr;
   if (!b->compound) return b->solids[0];
-  return childIndex >= 0 && childIndex < static_cast<int>(b->solids.size()) ? b->solids[childIndex] : b->solids[0];
+  return childIndex >= 0 && childIndex < static_cast<int>(b->solids.size()) ? b->solids[childIndex]
+                                                                            : b->solids[0];
 }
 
 // --- colliders ---
@@ -317,7 +319,8 @@ void Scene::buildBody(BodyRec& b) {
   b.body = std::make_unique<btRigidBody>(info);
   btRigidBody& body = *b.body;
   body.setUserPointer(&b);
-  body.setUserIndex(kHasBody | kBodyObject | (b.kinematic ? 0 : kDynamic) | (b.solids.empty() ? kNoShape : 0));
+  body.setUserIndex(kHasBody | kBodyObject | (b.kinematic ? 0 : kDynamic) |
+                    (b.solids.empty() ? kNoShape : 0));
   body.setUserIndex2(b.id);
   int cf = b.solids.empty() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
   if (b.kinematic) cf |= btCollisionObject::CF_KINEMATIC_OBJECT;

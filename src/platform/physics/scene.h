@@ -1,11 +1,11 @@
 // The Bullet side of the physics service: the dynamics world and our records of what is in it.
 // Private to the physics module (nothing outside src/platform/physics sees Bullet).
 #pragma once
+#include <btBulletDynamicsCommon.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "platform/core/component.h"
 #include "platform/physics/collider.h"
@@ -21,10 +21,10 @@ namespace vorn::physics_detail {
 // Bits in btCollisionObject::getUserIndex() of every object we add.
 enum ObjectFlags : int {
   kTrigger = 1,
-  kHasBody = 2,    // a rigid body or an object attached to one
-  kDynamic = 4,    // a non-kinematic rigid body
-  kBodyObject = 8, // the btRigidBody itself (user pointer is a BodyRec)
-  kNoShape = 16,   // a body with no solid collider: never reported by queries
+  kHasBody = 2,     // a rigid body or an object attached to one
+  kDynamic = 4,     // a non-kinematic rigid body
+  kBodyObject = 8,  // the btRigidBody itself (user pointer is a BodyRec)
+  kNoShape = 16,    // a body with no solid collider: never reported by queries
 };
 
 struct BodyRec;
@@ -36,7 +36,7 @@ struct ColliderRec {
   BodyRec* body = nullptr;  // the rigid body it moves with, or null (static)
   ShapeGeom geom;
   std::unique_ptr<btCollisionShape> shape;
-  std::unique_ptr<btCollisionObject> object;  // own object: static solids and all triggers
+  std::unique_ptr<btCollisionObject> object;       // own object: static solids and all triggers
   btTransform local = btTransform::getIdentity();  // shape centre relative to its Bullet object
   int layer = 0;
   bool trigger = false;

@@ -1,11 +1,11 @@
 #include "platform/physics/shape.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/physics/convert.h"
 
@@ -54,8 +54,8 @@ ShapeGeom ShapeGeom::of(const Collider& c, const Vec3& lossyScale) {
 }
 
 bool ShapeGeom::operator==(const ShapeGeom& o) const {
-  return kind == o.kind && half == o.half && radius == o.radius && halfLength == o.halfLength && axis == o.axis &&
-         offset == o.offset;
+  return kind == o.kind && half == o.half && radius == o.radius && halfLength == o.halfLength &&
+         axis == o.axis && offset == o.offset;
 }
 
 std::unique_ptr<btCollisionShape> ShapeGeom::makeShape() const {
@@ -199,7 +199,8 @@ bool raySphere(const btVector3& o, const btVector3& d, const btVector3& c, float
 }
 
 // Ray against the capsule's round side (an infinite cylinder clipped to the core segment).
-bool rayCylinder(const ShapeGeom& g, const btVector3& o, const btVector3& d, float maxT, float& t, btVector3& n) {
+bool rayCylinder(const ShapeGeom& g, const btVector3& o, const btVector3& d, float maxT, float& t,
+                 btVector3& n) {
   btVector3 op = o, dp = d;
   op[g.axis] = 0;
   dp[g.axis] = 0;
@@ -220,8 +221,8 @@ bool rayCylinder(const ShapeGeom& g, const btVector3& o, const btVector3& d, flo
 
 }  // namespace
 
-bool ShapeGeom::raycast(const btTransform& pose, const btVector3& from, const btVector3& dir, float maxT, float& t,
-                        btVector3& normal) const {
+bool ShapeGeom::raycast(const btTransform& pose, const btVector3& from, const btVector3& dir, float maxT,
+                        float& t, btVector3& normal) const {
   btVector3 o = pose.invXform(from);
   btVector3 d = pose.getBasis().transpose() * dir;
   btVector3 n;

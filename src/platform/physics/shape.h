@@ -1,10 +1,10 @@
 // A collider's shape as built into the world: scaled dimensions, the Bullet shape, and exact
 // geometric tests (sphere overlap, point inside, closest point) done in our own code.
 #pragma once
-#include <memory>
-
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <LinearMath/btTransform.h>
+
+#include <memory>
 
 #include "platform/math/bounds.h"
 #include "platform/physics/collider.h"
@@ -14,11 +14,11 @@ namespace vorn::physics_detail {
 struct ShapeGeom {
   using Kind = Collider::Kind;
   Collider::Kind kind = Collider::Kind::Sphere;
-  btVector3 half{0, 0, 0};  // box half extents
-  float radius = 0;          // sphere / capsule radius
-  float halfLength = 0;      // capsule: half the length of the straight part
-  int axis = 1;              // capsule axis
-  btVector3 offset{0, 0, 0}; // shape centre in the object's (unscaled) frame
+  btVector3 half{0, 0, 0};    // box half extents
+  float radius = 0;           // sphere / capsule radius
+  float halfLength = 0;       // capsule: half the length of the straight part
+  int axis = 1;               // capsule axis
+  btVector3 offset{0, 0, 0};  // shape centre in the object's (unscaled) frame
 
   // Reads the collider's size, centre and its object's scale.
   static ShapeGeom of(const Collider& c, const Vec3& lossyScale);

@@ -29,10 +29,10 @@ class SpringJoint : public Component {
   Vec3 anchor{0, 0, 0};           // in the body's local space
   float minDistance = 0.0f;
   float maxDistance = 0.0f;
-  float spring = 10.0f;     // newtons per metre past the band
-  float damper = 0.2f;      // newtons per metre per second along the line
-  float massScale = 1.0f;   // the joint treats the body as mass / massScale
-  float tolerance = 0.025f; // slack at the band edges before the spring acts
+  float spring = 10.0f;      // newtons per metre past the band
+  float damper = 0.2f;       // newtons per metre per second along the line
+  float massScale = 1.0f;    // the joint treats the body as mass / massScale
+  float tolerance = 0.025f;  // slack at the band edges before the spring acts
 
   // The band's edges in increasing order.
   float lowerDistance() const;
@@ -46,8 +46,8 @@ class SpringJoint : public Component {
   void reflect(Reflector& r) override;
 
   // Engine side, run by the physics step.
-  void applySpring(float dt);   // before the step
-  void holdLine();              // after the step
+  void applySpring(float dt);  // before the step
+  void holdLine();             // after the step
 
  private:
   float reach_ = -1.0f;  // the current allowed distance (-1: not yet taken)

@@ -1,8 +1,7 @@
-#include "platform/physics/physics.h"
-
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "platform/physics/physics.h"
 
 namespace vorn::testing {
 namespace {

@@ -132,7 +132,7 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushesOthers) {
   }
   EXPECT_NEAR(pusher.position().x, 2.0f, 1e-4f);
   EXPECT_FLOAT_EQ(pusher.position().y, 0);  // no gravity on kinematic bodies
-  EXPECT_GT(ball.position().x, 2.5f);        // shoved ahead
+  EXPECT_GT(ball.position().x, 2.5f);       // shoved ahead
 }
 
 TEST_F(RigidbodyTest, InactiveBodyLeavesTheWorldAndKeepsItsVelocity) {

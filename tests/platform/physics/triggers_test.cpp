@@ -31,8 +31,7 @@ class TriggerLog : public Component {
 class TriggersTest : public PhysicsTest {
  protected:
   // A sphere trigger of radius 2 at the origin, and a small kinematic box to move through it.
-  TriggersTest()
-      : zone(sphere("Zone", {0, 0, 0}, 2)), mover(box("Mover", {-5, 0, 0}, {0.5f, 0.5f, 0.5f})) {
+  TriggersTest() : zone(sphere("Zone", {0, 0, 0}, 2)), mover(box("Mover", {-5, 0, 0}, {0.5f, 0.5f, 0.5f})) {
     zone.setIsTrigger(true);
     zoneLog = &zone.gameObject().addComponent<TriggerLog>();
     moverLog = &mover.gameObject().addComponent<TriggerLog>();
