@@ -29,7 +29,6 @@
 
 namespace vorn {
 
-class HouseNetwork;
 class SaveStore;
 
 class Ads {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ads/ads_fixture.h"
+#include "platform/core/core.h"
 
 namespace vorn {
 namespace {
@@ -107,6 +108,30 @@ TEST_F(AdsTest, InterstitialCoversUntilClosedThenCallsBackOnceAtTheNextFrameStar
   EXPECT_EQ(closed.advertisers.size(), 1u);
   EXPECT_TRUE(second.advertisers.empty());
   EXPECT_EQ(ads().interstitialsShown(), 1);
+}
+
+// Records, in each update, whether the ad callback had already run by then.
+class UpdateProbe : public Component {
+  VORN_COMPONENT(UpdateProbe)
+
+ public:
+  void update() override { sawCallback.push_back(*called); }
+  bool* called = nullptr;
+  std::vector<bool> sawCallback;
+};
+
+TEST_F(AdsTest, CallbackRunsBeforeTheUpdatesOfItsFrame) {
+  initialiseAndLoad();
+  bool called = false;
+  auto& probe = launch->world.createObject("Probe").addComponent<UpdateProbe>();
+  probe.called = &called;
+  frames(1);
+  ads().showInterstitial([&](std::string) { called = true; });
+  frames(3);  // covered: no updates
+  EXPECT_EQ(probe.sawCallback, std::vector<bool>{false});
+  ads().pressClose();
+  frames(1);
+  EXPECT_EQ(probe.sawCallback, (std::vector<bool>{false, true}));
 }
 
 TEST_F(AdsTest, NetworkReloadsAfterEachShow) {
