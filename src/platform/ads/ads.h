@@ -8,10 +8,10 @@
 // Callbacks are queued and delivered on the main thread at the start of the next frame
 // (Stage::FrameStart), never from inside a show call.
 //
-// While an ad covers the screen the game does not advance: the app runs each frame through
-// ads::stepFrame(world, dt), which steps the world unless covering(), when only the ad's own
-// clock runs (coveredFrame). The app draws overlay() over the picture and sends a click to
-// click() and the Back key to pressClose().
+// While an ad covers the screen the game does not advance: the package installs a frame gate
+// on the world, so world.step(dt) then runs only the ad's own clock (coveredFrame) and the
+// Render stage. The app draws overlay() over the picture and sends a click to click() and the
+// Back key to pressClose().
 #pragma once
 #include <deque>
 #include <functional>
@@ -122,8 +122,8 @@ namespace ads {
 // Adds the Ads service (with the house network) on top of the save store, its FrameStart
 // step (real time for the networks, then the queued callbacks) and the "ads" dump section.
 void install(World& world, const AdsSettings& settings = {});
-// One frame of the app: the world steps, unless an ad covers the screen (then only the ad's
-// clock runs and the game stands still, as on a phone).
+// One frame of the app; the same as world.step, which the package's frame gate already holds
+// while an ad covers the screen.
 void stepFrame(World& world, float realDt);
 }  // namespace ads
 

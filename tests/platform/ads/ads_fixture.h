@@ -1,5 +1,5 @@
-// A world with the save store (in a temp folder) and the ads package, stepped the way the app
-// steps it: while an ad covers the screen the world does not advance, only the ad's clock.
+// A world with the save store (in a temp folder) and the ads package, stepped as the app does;
+// while an ad covers the screen the world holds its frames and only the ad's clock runs.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -27,12 +27,7 @@ struct Launch {
   HouseNetwork& house() { return *ads().house(); }
   // Frames as the app runs them.
   void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      if (ads().covering())
-        ads().coveredFrame(kFrame);
-      else
-        world.step(kFrame);
-    }
+    for (int i = 0; i < n; ++i) world.step(kFrame);
   }
   void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
 
