@@ -87,13 +87,14 @@ void Scene::beforeStep() {
 void Scene::afterStep() {
   for (BodyRec* b : bodies_) {
     enforceFreezes(*b);
+    // A body below another body that was just written back moved with it (a held enemy
+    // follows the hand): leave the transform as it is; the next sync teleports the body there.
+    if (!b->kinematic && b->rb->transform().changedSince(b->syncedStamp)) continue;
     writeBack(*b);
+    b->syncedStamp = Transform::currentStamp();
   }
-  uint64_t now = Transform::currentStamp();
-  for (BodyRec* b : bodies_) {
-    b->syncedStamp = now;
+  for (BodyRec* b : bodies_)
     for (ColliderRec* t : b->triggers) placeOwnObject(*t);
-  }
   lastSyncStamp_ = Transform::currentStamp();
 }
 

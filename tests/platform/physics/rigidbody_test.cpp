@@ -149,6 +149,31 @@ TEST_F(RigidbodyTest, InactiveBodyLeavesTheWorldAndKeepsItsVelocity) {
   EXPECT_FLOAT_EQ(rb.velocity().x, 3);
 }
 
+TEST_F(RigidbodyTest, BodyBelowAMovingBodyIsCarriedAlong) {
+  for (bool childFirst : {true, false}) {
+    GameObject& hero = object("Hero", {0, 0, 0});
+    GameObject& held = world.createObject("Held", &hero.transform());
+    held.transform().setLocalPosition({0, 0, 2});
+    auto addBody = [](GameObject& o) -> Rigidbody& {
+      o.addComponent<SphereCollider>().setRadius(0.2f);
+      auto& rb = o.addComponent<Rigidbody>();
+      rb.setUseGravity(false);
+      return rb;
+    };
+    Rigidbody& first = addBody(childFirst ? held : hero);
+    Rigidbody& second = addBody(childFirst ? hero : held);
+    Rigidbody& carrier = childFirst ? second : first;
+    carrier.setVelocity({1, 0, 0});
+    frames(50);
+    EXPECT_NEAR(hero.transform().position().x, 1, 1e-3f);
+    EXPECT_NEAR(held.transform().position().x, 1, 0.021f) << "at most one step behind";
+    EXPECT_NEAR(held.transform().localPosition().z, 2, 1e-3f);
+    hero.transform().setPosition({0, 50, 0});  // out of the way of the next round
+    held.setActive(false);
+    hero.setActive(false);
+  }
+}
+
 TEST_F(RigidbodyTest, ColliderOnABodyFallsWithIt) {
   auto& col = sphere("Ball", {0, 10, 0}, 0.5f);
   col.setCenter({0, 1, 0});
