@@ -43,26 +43,9 @@ ObjectRef Reflector::objectOf(const RefBase& r) {
 
 namespace {
 // Visits only the operations, looking for one name.
-class OpFinder : public Reflector {
+class OpFinder : public NullReflector {
  public:
   explicit OpFinder(std::string_view name) : name_(name) {}
-  void field(std::string_view, bool&) override {}
-  void field(std::string_view, int&) override {}
-  void field(std::string_view, float&) override {}
-  void field(std::string_view, double&) override {}
-  void field(std::string_view, std::string&) override {}
-  void field(std::string_view, Vec2&) override {}
-  void field(std::string_view, Vec3&) override {}
-  void field(std::string_view, Quat&) override {}
-  void field(std::string_view, Color&) override {}
-  void field(std::string_view, ObjectRef&) override {}
-  void field(std::string_view, RefBase&) override {}
-  void field(std::string_view, std::vector<ObjectRef>&) override {}
-  void field(std::string_view, std::vector<float>&) override {}
-  void field(std::string_view, std::vector<int>&) override {}
-  void field(std::string_view, std::vector<std::string>&) override {}
-  void field(std::string_view, std::vector<Vec3>&) override {}
-  void enumField(std::string_view, int&, std::span<const char* const>) override {}
   bool wantsOps() const override { return !found_; }
   void opImpl(std::string_view name, OpFn fn) override {
     if (!found_ && name == name_) {

@@ -98,6 +98,30 @@ class Reflector {
   static ObjectRef objectOf(const RefBase& r);
 };
 
+// A visitor that ignores every field: derive from it to look at only some of them.
+class NullReflector : public Reflector {
+ public:
+  void field(std::string_view, bool&) override {}
+  void field(std::string_view, int&) override {}
+  void field(std::string_view, float&) override {}
+  void field(std::string_view, double&) override {}
+  void field(std::string_view, std::string&) override {}
+  void field(std::string_view, Vec2&) override {}
+  void field(std::string_view, Vec3&) override {}
+  void field(std::string_view, Quat&) override {}
+  void field(std::string_view, Color&) override {}
+  void field(std::string_view, ObjectRef&) override {}
+  void field(std::string_view, RefBase&) override {}
+  void field(std::string_view, std::vector<ObjectRef>&) override {}
+  void field(std::string_view, std::vector<float>&) override {}
+  void field(std::string_view, std::vector<int>&) override {}
+  void field(std::string_view, std::vector<std::string>&) override {}
+  void field(std::string_view, std::vector<Vec3>&) override {}
+  void enumField(std::string_view, int&, std::span<const char* const>) override {}
+  using Reflector::enumField;
+  using Reflector::field;
+};
+
 // Calls `name` on `c` if it lists it; false when it has no such operation.
 bool callOperation(Component& c, std::string_view name, const OpArg& arg = {});
 // Whether `c` lists an operation `name`.
