@@ -77,6 +77,38 @@ std::string readString(JNIEnv* e, jstring s) {
   return utf16ToUtf8(u);
 }
 
+// The system class loader first; app classes (found only by the activity's loader from a
+// natively attached thread) through the activity's class loader.
+jclass lookup(JNIEnv* e, std::string_view name) {
+  jclass c = e->FindClass(slashedName(name).c_str());
+  if (!threw(e) && c) return c;
+  if (!gActivity) return nullptr;
+  jclass activityClass = e->GetObjectClass(gActivity);
+  jmethodID getLoader = e->GetMethodID(activityClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
+  if (threw(e) || !getLoader) return nullptr;
+  jobject loader = e->CallObjectMethod(gActivity, getLoader);
+  if (threw(e) || !loader) return nullptr;
+  jclass loaderClass = e->GetObjectClass(loader);
+  jmethodID loadClass = e->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+  if (threw(e) || !loadClass) return nullptr;
+  auto found = static_cast<jclass>(e->CallObjectMethod(loader, loadClass, newString(e, dottedName(name))));
+  return threw(e) ? nullptr : found;
+}
+
+// The object fits the parameter type `t` (a reference type): passing anything else through JNI
+// would abort the VM rather than raise an exception.
+bool fits(JNIEnv* e, const std::string& t, jobject o) {
+  if (!o) return true;  // null fits every reference type
+  std::string name = t[0] == '[' ? t : t.substr(1, t.size() - 2);
+  jclass c = t[0] == '[' ? e->FindClass(t.c_str()) : lookup(e, name);
+  if (threw(e) || !c) return false;
+  return e->IsInstanceOf(o, c) == JNI_TRUE;
+}
+
+bool takesText(const std::string& t) {
+  return t == "Ljava/lang/String;" || t == "Ljava/lang/CharSequence;" || t == "Ljava/lang/Object;";
+}
+
 // Fills `out` from the arguments by the parameter types of `sig`; false on a mismatch.
 bool toJValues(JNIEnv* e, const JniSignature& sig, const std::vector<JavaArg>& args, std::vector<jvalue>& out,
                std::string& why) {
@@ -95,8 +127,9 @@ bool toJValues(JNIEnv* e, const JniSignature& sig, const std::vector<JavaArg>& a
     else if (t == "J" && std::holds_alternative<int32_t>(a)) v.j = std::get<int32_t>(a);
     else if (t == "F" && std::holds_alternative<float>(a)) v.f = std::get<float>(a);
     else if (t == "D" && std::holds_alternative<double>(a)) v.d = std::get<double>(a);
-    else if (isReferenceType(t) && std::holds_alternative<std::string>(a)) v.l = newString(e, std::get<std::string>(a));
-    else if (isReferenceType(t) && std::holds_alternative<JavaObject>(a))
+    else if (takesText(t) && std::holds_alternative<std::string>(a)) v.l = newString(e, std::get<std::string>(a));
+    else if (isReferenceType(t) && std::holds_alternative<JavaObject>(a) &&
+             fits(e, t, static_cast<jobject>(std::get<JavaObject>(a).handle())))
       v.l = static_cast<jobject>(std::get<JavaObject>(a).handle());
     else {
       why = "argument " + std::to_string(i + 1) + " does not fit " + t;
@@ -242,24 +275,6 @@ class JniBridge : public JavaBridge {
 
  private:
   static JavaValue noVm() { return JavaValue::fail("no Java VM attached"); }
-
-  // The system class loader first; app classes (found only by the activity's loader from a
-  // natively attached thread) through the activity's class loader.
-  static jclass lookup(JNIEnv* e, std::string_view name) {
-    jclass c = e->FindClass(slashedName(name).c_str());
-    if (!threw(e) && c) return c;
-    if (!gActivity) return nullptr;
-    jclass activityClass = e->GetObjectClass(gActivity);
-    jmethodID getLoader = e->GetMethodID(activityClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
-    if (threw(e) || !getLoader) return nullptr;
-    jobject loader = e->CallObjectMethod(gActivity, getLoader);
-    if (threw(e) || !loader) return nullptr;
-    jclass loaderClass = e->GetObjectClass(loader);
-    jmethodID loadClass = e->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
-    if (threw(e) || !loadClass) return nullptr;
-    auto found = static_cast<jclass>(e->CallObjectMethod(loader, loadClass, newString(e, dottedName(name))));
-    return threw(e) ? nullptr : found;
-  }
 };
 
 }  // namespace
