@@ -2,6 +2,10 @@
 // kept small so it can be reviewed by eye: every name and signature is checked against the JNI
 // grammar before use, every Java exception is cleared and turned into an error value, and
 // local references are released per call.
+//
+// Without an NDK, its syntax can be checked against a desktop JDK's jni.h:
+//   J=/usr/lib/jvm/java-17-openjdk-amd64/include
+//   g++ -std=c++20 -fsyntax-only -Wall -Wextra -D__ANDROID__ -Isrc -I$J -I$J/linux src/platform/android/jni_bridge.cpp
 #ifdef __ANDROID__
 #include <jni.h>
 
