@@ -27,6 +27,7 @@ class EnemyMovement : public Component {
 
   bool chasing() const { return followPlayer; }
   bool attacking() const { return attackPlayer; }
+  float attackTimer() const { return current_attack_time; }
 
   float speed = 5;
   ObjectRef playerTarget;
