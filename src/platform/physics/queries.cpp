@@ -17,12 +17,17 @@ using physics_detail::toVec;
 
 constexpr float kMaxRayLength = 1e6f;
 
+// Broadphase filter. A body's colliders may sit on objects of other layers: those are
+// checked one by one (onLayers) instead.
 bool passes(const btBroadphaseProxy* proxy, uint32_t mask, bool triggers) {
-  if (!(static_cast<uint32_t>(proxy->m_collisionFilterGroup) & mask)) return false;
   int f = static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex();
   if (f & physics_detail::kNoShape) return false;
+  if (f & physics_detail::kBodyObject) return true;
+  if (!(static_cast<uint32_t>(proxy->m_collisionFilterGroup) & mask)) return false;
   return triggers || !(f & physics_detail::kTrigger);
 }
+
+bool onLayers(const ColliderRec* rec, uint32_t mask) { return (layerBit(rec->layer) & mask) != 0; }
 
 // Nearest hit among the broadphase's candidates, each tested exactly against our shapes.
 struct NearestRay : btBroadphaseRayCallback {
@@ -39,7 +44,7 @@ struct NearestRay : btBroadphaseRayCallback {
     auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (obj->getUserIndex() & physics_detail::kBodyObject) {
       for (ColliderRec* rec : static_cast<const physics_detail::BodyRec*>(obj->getUserPointer())->solids)
-        test(rec);
+        if (onLayers(rec, layers)) test(rec);
     } else {
       test(static_cast<ColliderRec*>(obj->getUserPointer()));
     }
@@ -87,7 +92,7 @@ void forEachTouching(Scene& scene, const Vec3& center, float radius, uint32_t ma
   for (const btCollisionObject* obj : candidates) {
     if (obj->getUserIndex() & physics_detail::kBodyObject) {
       for (ColliderRec* rec : static_cast<const physics_detail::BodyRec*>(obj->getUserPointer())->solids)
-        if (rec->geom.touchesSphere(rec->worldPose(), c, radius) && !fn(rec)) return;
+        if (onLayers(rec, mask) && rec->geom.touchesSphere(rec->worldPose(), c, radius) && !fn(rec)) return;
     } else {
       auto* rec = static_cast<ColliderRec*>(obj->getUserPointer());
       if (rec->geom.touchesSphere(rec->worldPose(), c, radius) && !fn(rec)) return;

@@ -158,6 +158,12 @@ TEST_F(QueriesTest, CompoundBodiesReportTheChildColliderHit) {
   EXPECT_EQ(hit.collider, &body);
   std::vector<Collider*> both{&body, &roof};
   EXPECT_EQ(physics->overlapSphere({0, 1, 0}, 0.6f), both);
+  // Each child keeps its own object's layer for queries.
+  roof.gameObject().setLayer(9);
+  EXPECT_FALSE(physics->raycast({-5, 2, 0}, {1, 0, 0}, 10, layerBit(0)));
+  EXPECT_TRUE(physics->raycast({-5, 2, 0}, {1, 0, 0}, 10, layerBit(9)));
+  EXPECT_EQ(physics->overlapSphere({0, 1, 0}, 0.6f, layerBit(9)), std::vector<Collider*>{&roof});
+  EXPECT_EQ(physics->overlapSphere({0, 1, 0}, 0.6f, layerBit(0)), std::vector<Collider*>{&body});
 }
 
 }  // namespace
