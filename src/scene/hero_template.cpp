@@ -81,13 +81,13 @@ void addModel(World& world, GameObject& hero) {
 
 void addCameraRig(World& world, GameObject& hero) {
   GameObject& rig = world.createObject("CameraRig", &hero.transform());
-  rig.transform().setLocalPosition(Vec3(0, 2.3f, 0));
+  rig.transform().setLocalPosition(Vec3(0, 2.4f, 0));
   rig.addComponent<CameraMouseInput>();
   rig.addComponent<ThirdPersonCameraController>();
   GameObject& cam = world.createObject("Main Camera", &rig.transform());
   cam.setTag("MainCamera");
-  cam.transform().setLocalPosition(Vec3(0, 1.2f, -7.5f));
-  cam.transform().setLocalEulerAngles(Vec3(10, 0, 0));
+  cam.transform().setLocalPosition(Vec3(0, 1.9f, -8.5f));
+  cam.transform().setLocalEulerAngles(Vec3(13, 0, 0));
   cam.addComponent<Camera>().fieldOfView = 55;
   cam.addComponent<AudioListener>();
   hero.getComponent<WalkerController>()->cameraTransform = &cam;
