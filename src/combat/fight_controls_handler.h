@@ -18,17 +18,4 @@ class FightControlsHandler : public Component {
   Ref<Animator> anim;
 };
 
-// Keyboard attacks outside the combo: R plays a random punch, T a random kick.
-class AttackController : public Component {
-  VORN_COMPONENT(AttackController)
-
- public:
-  void start() override;
-  void update() override;
-  void reflect(Reflector& r) override { r.field("anim", anim); }
-
- private:
-  Ref<Animator> anim;
-};
-
 }  // namespace vorn

@@ -1,6 +1,7 @@
 // The hero: rigid body with rotation frozen and gravity off, capsule, walker, the hero's game
 // components; the model with its animator, relays and attack points; the camera rig below it.
 #include "combat/animation_delegate.h"
+#include "combat/attack_controller.h"
 #include "combat/health_script.h"
 #include "combat/inner_animation_control.h"
 #include "combat/player_attack.h"
@@ -51,6 +52,7 @@ void addGameComponents(World& world, GameObject& hero) {
   auto& clap = hero.addComponent<ThunderClap>();
   clap.clapPrefab = kClapTemplate;
   hero.addComponent<PlayerAttack>();
+  hero.addComponent<AttackController>();  // R and T on a keyboard
   auto& health = hero.addComponent<HealthScript>();
   health.is_Player = true;
   health.health = kHeroHealth;

@@ -1,10 +1,12 @@
 // The combo state machine, frame by frame, and the fight buttons that show only on the ground.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "combat/player_attack.h"
 #include "hero/fight_button.h"
+#include "platform/input/input.h"
 #include "scene/fight_scene.h"
 
 namespace vorn {
@@ -103,6 +105,25 @@ TEST_F(Combo, FightButtonsHideInTheAirButALatchedPressIsStillHandled) {
   g.frames(10);
   EXPECT_TRUE(punch.activeInHierarchy());
   EXPECT_TRUE(kick.activeInHierarchy());
+}
+
+TEST_F(Combo, KeyboardAttacksPlayOutsideTheCombo) {
+  Input& in = *g.world.service<Input>();
+  std::set<std::string> punches, kicks;
+  for (int i = 0; i < 24; ++i) {
+    in.injectKey("R", true);
+    g.frames(1);
+    punches.insert(heroAnim().currentStateName());
+    in.injectKey("R", false);
+    in.injectKey("T", true);
+    g.frames(1);
+    kicks.insert(heroAnim().currentStateName());
+    in.injectKey("T", false);
+    g.frames(1);
+  }
+  EXPECT_EQ(punches, (std::set<std::string>{"Punch1", "Punch2"}));
+  EXPECT_EQ(kicks, (std::set<std::string>{"Kick1", "Kick2"}));
+  EXPECT_EQ(attack().state(), NONE);
 }
 
 }  // namespace
