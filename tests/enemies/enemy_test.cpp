@@ -100,6 +100,19 @@ TEST_F(Enemy, ChaseResumesBeyondTwoAndTheTimerCarriesOver) {
   EXPECT_LT(kept, 2.0f);
 }
 
+TEST_F(Enemy, ChaseFollowsTheStraightLineEvenUpwards) {
+  hero().getComponent<Rigidbody>()->setConstraints(RigidbodyConstraints::FreezeAll);
+  hero().transform().setPosition(Vec3(0, 6, 0));
+  thug(1).transform().setPosition(Vec3(0, 0, 8));
+  move(1).setEnabled(true);
+  g.frames(3);
+  Vec3 v = thug(1).getComponent<Rigidbody>()->velocity();
+  // Along the line to the hero (6 up, 8 back): speed 5 split 3 up and 4 towards it, less
+  // the one step of gravity the physics adds after the chase sets it.
+  EXPECT_NEAR(v.y, 3.0f - 9.81f * 0.02f, 0.02f);
+  EXPECT_NEAR(v.z, -4.0f, 0.15f);
+}
+
 TEST_F(Enemy, FacingDropsTheTiltButKeepsTheRoll) {
   thug(1).transform().setEulerAngles(Vec3(25, 10, 7));
   hero().transform().setPosition(thug(1).transform().position() + Vec3(5, 3, 0));
