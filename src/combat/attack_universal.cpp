@@ -9,9 +9,8 @@ namespace vorn {
 void AttackUniversal::DetectCollision() {
   Physics* physics = world().service<Physics>();
   if (!physics) return;
-  auto hits = physics->overlapSphere(transform().position(), radius, collisionLayer);
-  if (hits.empty()) return;
-  Collider& first = *hits.front();
+  if (physics->overlapSphere(transform().position(), radius, hits_, collisionLayer) == 0) return;
+  Collider& first = *hits_.front();
   HealthScript* health = first.gameObject().getComponent<HealthScript>();
   if (is_Player) {
     spawnHitEffect(first.transform());

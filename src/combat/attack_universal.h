@@ -1,10 +1,13 @@
 // An attack point: while active, the first body in reach takes one blow and the point goes off.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/core.h"
 
 namespace vorn {
+
+class Collider;
 
 class AttackUniversal : public Component {
   VORN_COMPONENT(AttackUniversal)
@@ -24,6 +27,8 @@ class AttackUniversal : public Component {
 
  private:
   void spawnHitEffect(const Transform& target);
+
+  std::vector<Collider*> hits_;  // reused by every check
 };
 
 }  // namespace vorn
