@@ -19,6 +19,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "scene/attack_aim.h"
 #include "scene/attack_points.h"
 #include "scene/controllers.h"
 #include "scene/effects.h"
@@ -79,6 +80,7 @@ void addModel(World& world, GameObject& hero) {
   inner.Right_leg_attack = points.rightFoot;
   inner.Left_leg_attack = points.leftFoot;
   model.addComponent<TurnTowardVelocity>();
+  model.addComponent<AttackAim>();
 }
 
 void addCameraRig(World& world, GameObject& hero) {

@@ -1,0 +1,23 @@
+// Turns the hero's model towards the nearest standing enemy in reach while a blow plays, so
+// taps land on the thug the player means without steering first.
+#pragma once
+#include "platform/core/core.h"
+
+namespace vorn::content {
+
+class AttackAim : public Component {
+  VORN_COMPONENT(AttackAim)
+
+ public:
+  void update() override;
+  void reflect(Reflector& r) override;
+
+  float range = 3.5f;        // metres from the hero
+  float turnSpeed = 900.0f;  // degrees per second
+
+ private:
+  bool attacking() const;
+  GameObject* nearestEnemy() const;
+};
+
+}  // namespace vorn::content
