@@ -1,6 +1,8 @@
 #include "scene/attack_aim.h"
 
 #include "combat/health_script.h"
+#include <iterator>
+
 #include "platform/animation/animator.h"
 
 namespace vorn::content {
@@ -9,12 +11,13 @@ namespace {
 constexpr const char* kBlows[] = {"Punch1", "Punch2", "Punch3", "Kick1", "Kick2"};
 }  // namespace
 
-bool AttackAim::attacking() const {
+int AttackAim::blowPlaying(float& normalizedTime) const {
   auto* a = gameObject().getComponent<Animator>();
-  if (!a) return false;
-  for (const char* s : kBlows)
-    if (a->isInState(s)) return true;
-  return false;
+  if (!a) return -1;
+  normalizedTime = a->normalizedTime();
+  for (int i = 0; i < int(std::size(kBlows)); ++i)
+    if (a->isInState(kBlows[i])) return i;
+  return -1;
 }
 
 GameObject* AttackAim::nearestEnemy() const {
@@ -36,9 +39,14 @@ GameObject* AttackAim::nearestEnemy() const {
 }
 
 void AttackAim::update() {
-  if (!attacking()) return;
-  GameObject* target = nearestEnemy();
-  if (!target) return;
+  float t = 0;
+  int blow = blowPlaying(t);
+  // A new blow (another one, or the same one started again): pick its target once.
+  if (blow >= 0 && (blow != blow_ || t < blowTime_)) target_ = nearestEnemy();
+  blow_ = blow;
+  blowTime_ = t;
+  GameObject* target = target_.get();
+  if (blow < 0 || !target) return;
   Vec3 dir = target->transform().position() - transform().position();
   dir.y = 0;
   if (math::length(dir) < 1e-3f) return;

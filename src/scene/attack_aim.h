@@ -12,12 +12,17 @@ class AttackAim : public Component {
   void update() override;
   void reflect(Reflector& r) override;
 
-  float range = 3.5f;        // metres from the hero
-  float turnSpeed = 900.0f;  // degrees per second
+  float range = 3.5f;         // metres from the hero
+  float turnSpeed = 1080.0f;  // degrees per second
 
  private:
-  bool attacking() const;
+  // The blow playing now, or -1; and how far into it.
+  int blowPlaying(float& normalizedTime) const;
   GameObject* nearestEnemy() const;
+
+  int blow_ = -1;
+  float blowTime_ = 0;
+  ObjectRef target_;  // picked once at the start of each blow
 };
 
 }  // namespace vorn::content
