@@ -6,6 +6,7 @@
 #include "app/modules.h"
 #include "app/screenshot.h"
 #include "app/script.h"
+#include "app/window_bench_scene.h"
 #include "app/window_test_scene.h"
 #include "platform/ads/ads.h"
 #include "platform/core/screen.h"
@@ -30,6 +31,7 @@ bool WindowApp::start(std::string& error) {
   imgui_.start(window_.window(), window_.context(), window_.gles(), world_, renderer_->textures());
   registerGame(world_);
   registerRenderTestScene(world_);
+  registerRenderBenchScene(world_);
   if (!world_.loadSceneNow(options_.scene)) {
     error = "no scene '" + options_.scene + "'";
     return false;

@@ -7,7 +7,7 @@ namespace vorn {
 
 namespace {
 
-constexpr int kSegments = 24;
+constexpr int kSegments = 16;
 
 uint32_t addVertex(MeshData& m, Vec3 p, Vec3 n, Vec2 uv) {
   m.positions.push_back(p);
@@ -60,7 +60,7 @@ MeshData lathe(const std::vector<Vec4>& profile) {
 
 // Quarter-circle profile points of a hemisphere cap of radius r centred at y0 (up or down).
 void capProfile(std::vector<Vec4>& out, float r, float y0, bool top) {
-  const int steps = 8;
+  const int steps = 4;
   for (int k = 0; k <= steps; ++k) {
     float t = static_cast<float>(k) / steps;
     float a = top ? t * math::kPi * 0.5f : (t - 1.0f) * math::kPi * 0.5f;  // -90..0 or 0..90 degrees
@@ -86,7 +86,7 @@ void disc(MeshData& m, float y, float r, bool up) {
 
 MeshData sphere() {
   std::vector<Vec4> profile;
-  const int rings = 16;
+  const int rings = 10;
   for (int i = 0; i <= rings; ++i) {
     float a = (static_cast<float>(i) / rings - 0.5f) * math::kPi;
     profile.push_back({0.5f * std::cos(a), 0.5f * std::sin(a), std::cos(a), std::sin(a)});

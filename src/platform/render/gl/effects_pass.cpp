@@ -5,6 +5,7 @@
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/physics/particle_system.h"
+#include "platform/physics/physics.h"
 #include "platform/render/gl/scene_shaders.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
@@ -51,60 +52,63 @@ bool EffectsPass::init(bool gles, std::string& error) {
   return true;
 }
 
-void EffectsPass::flush(const View& view, World& world, GLuint texture, RenderStats& stats) {
-  if (vertices_.empty()) return;
-  const RenderSettings& s = RenderSettings::of(world);
+void EffectsPass::draw(const PreparedEffects& p, const std::vector<EffectVertex>& vertices, GLuint texture,
+                       RenderStats& stats) {
+  if (vertices.empty()) return;
   program_.use();
-  program_.set("uViewProj", view.viewProjection);
-  program_.set("uEye", view.eye);
-  program_.set("uFogColor", Vec3(s.fogColor.r, s.fogColor.g, s.fogColor.b));
-  program_.set("uFog", s.fog ? Vec2(s.fogStart, s.fogEnd) : Vec2(0, 0));
+  program_.set("uViewProj", p.viewProjection);
+  program_.set("uEye", p.eye);
+  program_.set("uFogColor", p.fogColor);
+  program_.set("uFog", p.fog);
   program_.set("uTex", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(EffectVertex)), vertices_.data(),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(EffectVertex)), vertices.data(),
                GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
   glBindVertexArray(0);
   ++stats.drawCalls;
-  vertices_.clear();
 }
 
-void EffectsPass::draw(World& world, const View& view, TextureCache& textures, RenderStats& stats) {
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  useAlphaBlending();
-
-  vertices_.clear();
+void EffectsPass::prepare(World& world, const View& view, PreparedEffects& out) {
+  const RenderSettings& s = RenderSettings::of(world);
+  out.viewProjection = view.viewProjection;
+  out.eye = view.eye;
+  out.fogColor = Vec3(s.fogColor.r, s.fogColor.g, s.fogColor.b);
+  out.fog = s.fog ? Vec2(s.fogStart, s.fogEnd) : Vec2(0, 0);
+  out.lines.clear();
+  out.particles.clear();
   for (Renderer* r : VisibilitySystem::of(world).renderers()) {
     auto* line = dynamic_cast<LineRenderer*>(r);
     if (!line || !line->isActiveAndEnabled() || line->drawsNothing()) continue;
     if (!(layerBit(line->gameObject().layer()) & view.cullingMask)) continue;
     const Color& c = line->color;
-    appendRibbon(line->worldPositions(), line->width, {c.r, c.g, c.b, c.a}, view.eye, vertices_);
+    appendRibbon(line->worldPositions(), line->width, {c.r, c.g, c.b, c.a}, view.eye, out.lines);
   }
-  flush(view, world, textures.white(), stats);
-
-  world.visit([&](GameObject& o) {
-    if (!o.activeInHierarchy()) return true;
-    if (!(layerBit(o.layer()) & view.cullingMask)) return true;
-    for (ParticleSystem* ps : o.getComponents<ParticleSystem>()) {
-      if (!ps->isActiveAndEnabled()) continue;
-      for (const Particle& p : ps->particles()) {
-        if (!p.alive || p.color.a <= 0) continue;
-        Vec3 r = view.right * (p.size * 0.5f), u = view.up * (p.size * 0.5f);
-        Vec4 col{p.color.r, p.color.g, p.color.b, p.color.a};
-        EffectVertex a{p.position - r - u, {0, 0}, col}, b{p.position + r - u, {1, 0}, col};
-        EffectVertex c{p.position + r + u, {1, 1}, col}, d{p.position - r + u, {0, 1}, col};
-        vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
-      }
+  const Physics* physics = world.service<Physics>();
+  if (!physics) return;
+  for (const ParticleSystem* ps : physics->particleSystems()) {
+    if (!ps->isActiveAndEnabled() || !(layerBit(ps->gameObject().layer()) & view.cullingMask)) continue;
+    for (const Particle& p : ps->particles()) {
+      if (!p.alive || p.color.a <= 0) continue;
+      Vec3 r = view.right * (p.size * 0.5f), u = view.up * (p.size * 0.5f);
+      Vec4 col{p.color.r, p.color.g, p.color.b, p.color.a};
+      EffectVertex a{p.position - r - u, {0, 0}, col}, b{p.position + r - u, {1, 0}, col};
+      EffectVertex c{p.position + r + u, {1, 1}, col}, d{p.position - r + u, {0, 1}, col};
+      out.particles.insert(out.particles.end(), {a, b, c, a, c, d});
     }
-    return true;
-  });
-  flush(view, world, textures.get(builtinTexture("dot")), stats);
+  }
+}
+
+void EffectsPass::submit(const PreparedEffects& p, TextureCache& textures, RenderStats& stats) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  useAlphaBlending();
+  draw(p, p.lines, textures.white(), stats);
+  draw(p, p.particles, textures.get(builtinTexture("dot")), stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

@@ -26,6 +26,15 @@ struct EffectVertex {
 void appendRibbon(const std::vector<Vec3>& points, float width, const Vec4& color, const Vec3& eye,
                   std::vector<EffectVertex>& out);
 
+// One view's effect triangles, built on the CPU.
+struct PreparedEffects {
+  Mat4 viewProjection{1.0f};
+  Vec3 eye{0, 0, 0};
+  Vec3 fogColor{0, 0, 0};
+  Vec2 fog{0, 0};
+  std::vector<EffectVertex> lines, particles;
+};
+
 class EffectsPass {
  public:
   EffectsPass() = default;
@@ -34,13 +43,13 @@ class EffectsPass {
   ~EffectsPass();
 
   bool init(bool gles, std::string& error);
-  void draw(World& world, const View& view, TextureCache& textures, RenderStats& stats);
+  static void prepare(World& world, const View& view, PreparedEffects& out);
+  void submit(const PreparedEffects& p, TextureCache& textures, RenderStats& stats);
 
  private:
-  void flush(const View& view, World& world, GLuint texture, RenderStats& stats);
+  void draw(const PreparedEffects& p, const std::vector<EffectVertex>& vertices, GLuint texture, RenderStats& stats);
   Program program_;
   GLuint vao_ = 0, vbo_ = 0;
-  std::vector<EffectVertex> vertices_;
 };
 
 }  // namespace vorn::gl

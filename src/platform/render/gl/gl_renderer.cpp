@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/visibility.h"
+#include "platform/ui/event_system.h"
 
 namespace vorn::gl {
 
@@ -45,48 +46,65 @@ bool GlRenderer::init(std::string& error) {
   return fonts_.load(error) && batch_.init(gles_, error) && scene_.init(gles_, error) && effects_.init(gles_, error);
 }
 
-void GlRenderer::render(World& world, int width, int height) {
+void GlRenderer::prepare(World& world, int width, int height) {
+  width_ = width;
+  height_ = height;
+  scene_.collect(world, textures_);
+  std::vector<Camera*> active = VisibilitySystem::of(world).activeCameras();
+  cameras_.resize(active.size());
+  for (size_t i = 0; i < active.size(); ++i) {
+    Camera* cam = active[i];
+    CameraFrame& f = cameras_[i];
+    f.camera = cam;
+    f.x = static_cast<int>(cam->rect.x * static_cast<float>(width));
+    f.y = static_cast<int>(cam->rect.y * static_cast<float>(height));
+    f.w = std::max(1, static_cast<int>(cam->rect.z * static_cast<float>(width)));
+    f.h = std::max(1, static_cast<int>(cam->rect.w * static_cast<float>(height)));
+    View view = viewOf(*cam);
+    const RenderSettings& fog = RenderSettings::of(world);
+    if (fog.fog && fog.fogEnd > fog.fogStart) view.drawDistance = fog.fogEnd;  // fully fogged: not drawn
+    scene_.prepare(world, view, i == 0, f.scene);  // the first camera's shadow map serves all
+    EffectsPass::prepare(world, view, f.effects);
+  }
+  if (auto* events = world.service<EventSystem>()) events->nodes();  // lays the UI out
+}
+
+void GlRenderer::submit(World& world) {
   stats_.reset();
   batch_.resetStats();
-  glViewport(0, 0, width, height);
+  glViewport(0, 0, width_, height_);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-  scene_.collect(world, textures_);
   const RenderSettings& settings = RenderSettings::of(world);
-  bool shadowsDone = false;
-  for (Camera* cam : VisibilitySystem::of(world).activeCameras()) {
-    int x = static_cast<int>(cam->rect.x * static_cast<float>(width));
-    int y = static_cast<int>(cam->rect.y * static_cast<float>(height));
-    int w = std::max(1, static_cast<int>(cam->rect.z * static_cast<float>(width)));
-    int h = std::max(1, static_cast<int>(cam->rect.w * static_cast<float>(height)));
-    View view = viewOf(*cam);
-    if (!shadowsDone) {
-      scene_.renderShadows(world, view, stats_);
-      shadowsDone = true;
-    }
-    glViewport(x, y, w, h);
+  for (CameraFrame& f : cameras_) {
+    scene_.submitShadows(f.scene, stats_);
+    glViewport(f.x, f.y, f.w, f.h);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
+    glScissor(f.x, f.y, f.w, f.h);
     glDepthMask(GL_TRUE);
-    if (cam->clearFlags == CameraClear::SolidColor) {
-      const Color& c = cam->backgroundColor;
-      glClearColor(c.r, c.g, c.b, 1);
+    const Camera& cam = *f.camera;
+    if (cam.clearFlags == CameraClear::SolidColor) {
+      glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (cam->clearFlags != CameraClear::Nothing) {
+    } else if (cam.clearFlags != CameraClear::Nothing) {
       glClear(GL_DEPTH_BUFFER_BIT);
-      if (cam->clearFlags == CameraClear::Skybox) scene_.drawSky(view, *cam, settings, stats_);
     }
+    scene_.submitOpaque(f.scene, stats_);
+    if (cam.clearFlags == CameraClear::Skybox) scene_.submitSky(f.scene.view, cam, settings, stats_);
     glDisable(GL_SCISSOR_TEST);
-    scene_.drawOpaque(world, view, stats_);
-    scene_.drawTransparent(world, view, stats_);
-    effects_.draw(world, view, textures_, stats_);
+    scene_.submitTransparent(f.scene, stats_);
+    effects_.submit(f.effects, textures_, stats_);
   }
-  begin2d(width, height);
-  ui_.drawCanvases(world, width, height);
+  begin2d(width_, height_);
+  ui_.drawCanvases(world, width_, height_);
   stats_.drawCalls += batch_.drawCalls();
+}
+
+void GlRenderer::render(World& world, int width, int height) {
+  prepare(world, width, height);
+  submit(world);
 }
 
 void GlRenderer::renderOverlay(World& world, int width, int height) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/fwd.h"
+#include "platform/render/camera.h"
 #include "platform/render/gl/batch2d.h"
 #include "platform/render/gl/effects_pass.h"
 #include "platform/render/gl/render_stats.h"
@@ -22,8 +23,13 @@ class GlRenderer {
   // shader does not compile or the font is missing.
   static std::unique_ptr<GlRenderer> create(bool gles, std::string& error);
 
-  // The 3D picture of every active camera and the UI canvases, at `width` x `height` pixels.
+  // The 3D picture of every active camera and the UI canvases, at `width` x `height` pixels:
+  // prepare() then submit().
   void render(World& world, int width, int height);
+  // The CPU side of a frame: render lists of every camera, effect geometry, UI layout.
+  void prepare(World& world, int width, int height);
+  // Hands the prepared frame to GL.
+  void submit(World& world);
   // The full-screen ad on top of everything, when one covers the game.
   void renderOverlay(World& world, int width, int height);
   const RenderStats& stats() const { return stats_; }
@@ -40,7 +46,16 @@ class GlRenderer {
   explicit GlRenderer(bool gles) : gles_(gles), text_(fonts_), ui_(batch_, text_, textures_) {}
   bool init(std::string& error);
 
+  struct CameraFrame {
+    Camera* camera;
+    int x, y, w, h;
+    PreparedView scene;
+    PreparedEffects effects;
+  };
+
   bool gles_;
+  int width_ = 0, height_ = 0;
+  std::vector<CameraFrame> cameras_;
   TextureCache textures_;
   Fonts fonts_;
   Batch2D batch_;

@@ -62,6 +62,7 @@ bool ScenePass::init(bool gles, std::string& error) {
 }
 
 void ScenePass::collect(World& world, TextureCache& textures) {
+  uploaded_ = nullptr;
   for (Batch& b : batches_) b.items.clear();
   for (Renderer* r : VisibilitySystem::of(world).renderers()) {
     auto* mr = dynamic_cast<MeshRenderer*>(r);
@@ -82,8 +83,50 @@ void ScenePass::collect(World& world, TextureCache& textures) {
   }
 }
 
-void ScenePass::renderShadows(World& world, const View& view, RenderStats& stats) {
-  shadowValid_ = false;
+void ScenePass::prepare(World& world, const View& view, bool withShadows, PreparedView& out) {
+  out.view = view;
+  out.instances.clear();
+  out.opaque.clear();
+  out.transparent.clear();
+  const RenderSettings& s = RenderSettings::of(world);
+  Light* light = world.findComponent<Light>();
+  Lighting& l = out.lighting;
+  l.direction = light ? math::normalizeSafe(light->direction()) : Vec3(0, -1, 0);
+  l.color = light ? rgb(light->color) * light->intensity : Vec3(0);
+  l.ambient = rgb(s.ambient);
+  l.fogColor = rgb(s.fogColor);
+  l.fog = s.fog ? Vec2(s.fogStart, s.fogEnd) : Vec2(0, 0);
+  prepareBatches(view, false, out);
+  prepareBatches(view, true, out);
+  out.shadows = false;
+  if (withShadows) prepareShadows(world, view, out);
+}
+
+void ScenePass::prepareBatches(const View& view, bool transparent, PreparedView& out) {
+  for (const Batch& b : batches_) {
+    if (b.transparent != transparent || b.items.empty()) continue;
+    size_t first = out.instances.size();
+    sorted_.clear();
+    for (const Item& it : b.items)
+      if ((it.layerBit & view.cullingMask) && view.frustum.intersects(it.bounds)) {
+        float d = glm::distance(view.eye, it.bounds.center);
+        if (d - glm::length(it.bounds.extents) <= view.drawDistance) sorted_.emplace_back(d, &it);
+      }
+    // Glass far to near, so nearer glass blends over what is behind it; solid things near to
+    // far, so the depth test rejects hidden pixels before they are shaded.
+    if (transparent)
+      std::sort(sorted_.begin(), sorted_.end(), [](auto& a, auto& c) { return a.first > c.first; });
+    else
+      std::sort(sorted_.begin(), sorted_.end(), [](auto& a, auto& c) { return a.first < c.first; });
+    for (auto& [d, it] : sorted_) out.instances.push_back(it->instance);
+    size_t count = out.instances.size() - first;
+    if (count) (transparent ? out.transparent : out.opaque).push_back({b.kind, b.texture, first, count});
+  }
+}
+
+void ScenePass::prepareShadows(World& world, const View& view, PreparedView& out) {
+  out.casters.clear();
+  out.casterRanges.clear();
   Light* light = world.findComponent<Light>();
   if (!light || !light->shadows || light->shadowStrength <= 0) return;
   Vec3 dir = math::normalizeSafe(light->direction());
@@ -99,22 +142,26 @@ void ScenePass::renderShadows(World& world, const View& view, RenderStats& stats
   c.y = std::floor(c.y / texel) * texel;
   const float depth = radius + 250.0f;  // tall buildings outside the view still cast into it
   Mat4 proj = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - depth, c.z + depth);
-  lightViewProj_ = proj * lightView;
-  shadowStrength_ = std::clamp(light->shadowStrength, 0.0f, 1.0f);
-  Frustum lightFrustum(lightViewProj_);
-
-  scratch_.clear();
-  std::vector<std::pair<MeshKind, size_t>> ranges;  // kind and count, consecutive in scratch_
+  out.lightViewProj = proj * lightView;
+  out.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
+  Frustum lightFrustum(out.lightViewProj);
   for (int k = 0; k < 5; ++k) {
-    size_t before = scratch_.size();
+    size_t first = out.casters.size();
     for (const Batch& b : batches_) {
       if (static_cast<int>(b.kind) != k) continue;
       for (const Item& it : b.items)
         if (it.casts && (it.layerBit & view.cullingMask) && lightFrustum.intersects(it.bounds))
-          scratch_.push_back(it.instance);
+          out.casters.push_back(it.instance);
     }
-    if (scratch_.size() > before) ranges.emplace_back(static_cast<MeshKind>(k), scratch_.size() - before);
+    if (out.casters.size() > first) out.casterRanges.push_back({static_cast<MeshKind>(k), 0, first, out.casters.size() - first});
   }
+  out.shadows = true;
+}
+
+void ScenePass::submitShadows(const PreparedView& p, RenderStats& stats) {
+  shadowValid_ = p.shadows;
+  uploaded_ = nullptr;
+  if (!p.shadows) return;
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, shadowSize_, shadowSize_);
   glDepthMask(GL_TRUE);
@@ -123,24 +170,25 @@ void ScenePass::renderShadows(World& world, const View& view, RenderStats& stats
   glDisable(GL_BLEND);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
-  meshes_->upload(scratch_);
+  meshes_->upload(p.casters);
   depth_.use();
-  depth_.set("uLightViewProj", lightViewProj_);
-  size_t first = 0;
-  for (auto [kind, count] : ranges) {
-    meshes_->draw(kind, first, count);
-    first += count;
+  depth_.set("uLightViewProj", p.lightViewProj);
+  for (const DrawRange& r : p.casterRanges) {
+    meshes_->draw(r.kind, r.first, r.count);
     ++stats.drawCalls;
     ++stats.meshDrawCalls;
+    ++stats.drawsByMesh[static_cast<int>(r.kind)];
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  shadowValid_ = true;
 }
 
-void ScenePass::drawSky(const View& view, const Camera& camera, const RenderSettings& settings, RenderStats& stats) {
-  glDisable(GL_DEPTH_TEST);
+void ScenePass::submitSky(const View& view, const Camera& camera, const RenderSettings& settings, RenderStats& stats) {
+  // After the opaque meshes, against the depth buffer: the sky shades only what shows.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   sky_.use();
   sky_.set("uInvViewProj", glm::inverse(view.viewProjection));
@@ -156,20 +204,19 @@ void ScenePass::drawSky(const View& view, const Camera& camera, const RenderSett
   ++stats.drawCalls;
 }
 
-void ScenePass::setLighting(World& world, const View& view) {
-  const RenderSettings& s = RenderSettings::of(world);
-  Light* light = world.findComponent<Light>();
+void ScenePass::setLighting(const PreparedView& p) {
+  const Lighting& l = p.lighting;
   lit_.use();
-  lit_.set("uViewProj", view.viewProjection);
-  lit_.set("uLightViewProj", lightViewProj_);
-  lit_.set("uEye", view.eye);
-  lit_.set("uAmbient", rgb(s.ambient));
-  lit_.set("uFogColor", rgb(s.fogColor));
-  lit_.set("uFog", s.fog ? Vec2(s.fogStart, s.fogEnd) : Vec2(0, 0));
-  lit_.set("uLightDir", light ? math::normalizeSafe(light->direction()) : Vec3(0, -1, 0));
-  lit_.set("uLightColor", light ? rgb(light->color) * light->intensity : Vec3(0));
+  lit_.set("uViewProj", p.view.viewProjection);
+  lit_.set("uLightViewProj", p.lightViewProj);
+  lit_.set("uEye", p.view.eye);
+  lit_.set("uAmbient", l.ambient);
+  lit_.set("uFogColor", l.fogColor);
+  lit_.set("uFog", l.fog);
+  lit_.set("uLightDir", l.direction);
+  lit_.set("uLightColor", l.color);
   lit_.set("uShadowOn", shadowValid_ ? 1.0f : 0.0f);
-  lit_.set("uShadowStrength", shadowStrength_);
+  lit_.set("uShadowStrength", p.shadowStrength);
   lit_.set("uShadowTexel", 1.0f / static_cast<float>(shadowSize_));
   lit_.set("uTex", 0);
   lit_.set("uShadow", 1);
@@ -178,40 +225,25 @@ void ScenePass::setLighting(World& world, const View& view) {
   glActiveTexture(GL_TEXTURE0);
 }
 
-void ScenePass::drawBatches(World& world, const View& view, bool transparent, RenderStats& stats) {
-  struct Range {
-    const Batch* batch;
-    size_t first, count;
-  };
-  std::vector<Range> ranges;
-  scratch_.clear();
-  std::vector<std::pair<float, const Item*>> sorted;
-  for (const Batch& b : batches_) {
-    if (b.transparent != transparent || b.items.empty()) continue;
-    size_t first = scratch_.size();
-    sorted.clear();
-    for (const Item& it : b.items)
-      if ((it.layerBit & view.cullingMask) && view.frustum.intersects(it.bounds))
-        sorted.emplace_back(glm::distance(view.eye, it.bounds.center), &it);
-    if (transparent)  // far to near, so nearer glass blends over what is behind it
-      std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& c) { return a.first > c.first; });
-    for (auto& [d, it] : sorted) scratch_.push_back(it->instance);
-    if (scratch_.size() > first) ranges.push_back({&b, first, scratch_.size() - first});
-  }
+void ScenePass::submitRanges(const PreparedView& p, const std::vector<DrawRange>& ranges, RenderStats& stats) {
   if (ranges.empty()) return;
-  meshes_->upload(scratch_);
-  setLighting(world, view);
-  for (const Range& r : ranges) {
-    glBindTexture(GL_TEXTURE_2D, r.batch->texture);
-    meshes_->draw(r.batch->kind, r.first, r.count);
+  if (uploaded_ != &p) {
+    meshes_->upload(p.instances);
+    uploaded_ = &p;
+  }
+  setLighting(p);
+  for (const DrawRange& r : ranges) {
+    glBindTexture(GL_TEXTURE_2D, r.texture);
+    meshes_->draw(r.kind, r.first, r.count);
     ++stats.drawCalls;
     ++stats.meshDrawCalls;
+    ++stats.drawsByMesh[static_cast<int>(r.kind)];
     stats.meshInstances += static_cast<int>(r.count);
-    stats.triangles += static_cast<int>(r.count) * meshes_->indexCount(r.batch->kind) / 3;
+    stats.triangles += static_cast<int>(r.count) * meshes_->indexCount(r.kind) / 3;
   }
 }
 
-void ScenePass::drawOpaque(World& world, const View& view, RenderStats& stats) {
+void ScenePass::submitOpaque(const PreparedView& p, RenderStats& stats) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -219,14 +251,14 @@ void ScenePass::drawOpaque(World& world, const View& view, RenderStats& stats) {
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);  // the meshes wind clockwise seen from outside in our left-handed frame
   glCullFace(GL_BACK);
-  drawBatches(world, view, false, stats);
+  submitRanges(p, p.opaque, stats);
 }
 
-void ScenePass::drawTransparent(World& world, const View& view, RenderStats& stats) {
+void ScenePass::submitTransparent(const PreparedView& p, RenderStats& stats) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   useAlphaBlending();
-  drawBatches(world, view, true, stats);
+  submitRanges(p, p.transparent, stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
 }

@@ -1,5 +1,8 @@
 // The 3D mesh passes: the sun's shadow map, the sky, opaque meshes instanced by (mesh,
 // texture), then transparent meshes back to front. Fully transparent renderers draw nothing.
+//
+// Work is split in two: prepare() does all the CPU side (batching, culling, sorting, instance
+// data) into a PreparedView; the submit calls only hand that to GL.
 #pragma once
 #include <string>
 #include <unordered_map>
@@ -14,11 +17,37 @@
 
 namespace vorn {
 class Camera;
-class Light;
 struct RenderSettings;
 }  // namespace vorn
 
 namespace vorn::gl {
+
+// Consecutive instances of one mesh and texture in an instance list.
+struct DrawRange {
+  MeshKind kind;
+  GLuint texture;
+  size_t first, count;
+};
+
+struct Lighting {
+  Vec3 direction{0, -1, 0};  // the way light travels
+  Vec3 color{0, 0, 0};
+  Vec3 ambient{0, 0, 0};
+  Vec3 fogColor{0, 0, 0};
+  Vec2 fog{0, 0};  // start, end; end <= start: none
+};
+
+struct PreparedView {
+  View view;
+  Lighting lighting;
+  std::vector<Instance> instances;  // opaque ranges first, then transparent ones
+  std::vector<DrawRange> opaque, transparent;
+  bool shadows = false;
+  Mat4 lightViewProj{1.0f};
+  float shadowStrength = 0;
+  std::vector<Instance> casters;
+  std::vector<DrawRange> casterRanges;
+};
 
 class ScenePass {
  public:
@@ -28,13 +57,15 @@ class ScenePass {
   ~ScenePass();
 
   bool init(bool gles, std::string& error);
-  // Sorts this frame's mesh renderers into batches (call once a frame, before drawing views).
+  // Sorts this frame's mesh renderers into batches (once a frame, before preparing views).
   void collect(World& world, TextureCache& textures);
-  // The shadow map for `view` from the first shadowing light.
-  void renderShadows(World& world, const View& view, RenderStats& stats);
-  void drawSky(const View& view, const Camera& camera, const RenderSettings& settings, RenderStats& stats);
-  void drawOpaque(World& world, const View& view, RenderStats& stats);
-  void drawTransparent(World& world, const View& view, RenderStats& stats);
+  // Culls and orders the batches for one view; `withShadows` also fits the sun's shadow map.
+  void prepare(World& world, const View& view, bool withShadows, PreparedView& out);
+
+  void submitShadows(const PreparedView& p, RenderStats& stats);
+  void submitSky(const View& view, const Camera& camera, const RenderSettings& settings, RenderStats& stats);
+  void submitOpaque(const PreparedView& p, RenderStats& stats);
+  void submitTransparent(const PreparedView& p, RenderStats& stats);
 
  private:
   struct Item {
@@ -49,21 +80,21 @@ class ScenePass {
     bool transparent;
     std::vector<Item> items;
   };
-  void drawBatches(World& world, const View& view, bool transparent, RenderStats& stats);
-  void setLighting(World& world, const View& view);
+  void prepareBatches(const View& view, bool transparent, PreparedView& out);
+  void prepareShadows(World& world, const View& view, PreparedView& out);
+  void submitRanges(const PreparedView& p, const std::vector<DrawRange>& ranges, RenderStats& stats);
+  void setLighting(const PreparedView& p);
 
   Program lit_, depth_, sky_;
   GLuint skyVao_ = 0;
   GpuMeshes* meshes_ = nullptr;
   std::vector<Batch> batches_;
   std::unordered_map<uint64_t, size_t> batchIndex_;
-  std::vector<Instance> scratch_;
-  // Shadow map.
+  std::vector<std::pair<float, const Item*>> sorted_;
+  const PreparedView* uploaded_ = nullptr;  // whose instances the GPU buffer holds
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
-  int shadowSize_ = 2048;
+  int shadowSize_ = 1024;
   bool shadowValid_ = false;
-  Mat4 lightViewProj_{1.0f};
-  float shadowStrength_ = 0;
 };
 
 }  // namespace vorn::gl

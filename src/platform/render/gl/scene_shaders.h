@@ -60,12 +60,12 @@ float shadowFactor(vec3 n) {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float slope = 1.0 - clamp(dot(n, -uLightDir), 0.0, 1.0);
   float ref = p.z - (0.0015 + 0.004 * slope);
-  // Percentage-closer filtering over a 3x3 footprint (each tap is a filtered 2x2 compare).
-  float lit = 0.0;
-  for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x)
-      lit += texture(uShadow, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.5, ref));
-  lit /= 9.0;
+  // Percentage-closer filtering: four filtered 2x2 compares spread over a 3x3 texel footprint.
+  vec2 o = vec2(uShadowTexel * 0.75);
+  float lit = 0.25 * (texture(uShadow, vec3(p.xy + vec2(-o.x, -o.y), ref)) +
+                      texture(uShadow, vec3(p.xy + vec2(o.x, -o.y), ref)) +
+                      texture(uShadow, vec3(p.xy + vec2(-o.x, o.y), ref)) +
+                      texture(uShadow, vec3(p.xy + vec2(o.x, o.y), ref)));
   return mix(1.0 - uShadowStrength, 1.0, lit);
 }
 
@@ -75,7 +75,9 @@ void main() {
   if (!gl_FrontFacing) n = -n;
   float diffuse = max(dot(n, -uLightDir), 0.0);
   float sky = 0.75 + 0.25 * n.y;  // a touch of sky light from above
-  vec3 lit = base.rgb * (uAmbient * sky + uLightColor * diffuse * shadowFactor(n));
+  // Faces turned from the sun are unlit anyway: only lit ones look the shadow map up.
+  float sun = diffuse > 0.0 ? diffuse * shadowFactor(n) : 0.0;
+  vec3 lit = base.rgb * (uAmbient * sky + uLightColor * sun);
   float fog = uFog.y > uFog.x ? clamp((distance(uEye, vWorld) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
   fragColor = vec4(mix(lit, uFogColor, fog), base.a);
 }
@@ -140,7 +142,7 @@ void main() {
   vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
   vec4 near = uInvViewProj * vec4(p, -1.0, 1.0);
   vDir = far.xyz / far.w - near.xyz / near.w;
-  gl_Position = vec4(p, 0.9999, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);  // the far plane: only pixels nothing covered pass
 }
 )";
 

@@ -17,6 +17,7 @@ struct View {
   Vec3 up{0, 1, 0};
   Frustum frustum;
   uint32_t cullingMask = ~0u;
+  float drawDistance = 1e30f;  // nothing further than this shows (the end of the fog)
 };
 
 }  // namespace vorn::gl

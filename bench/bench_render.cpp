@@ -1,0 +1,125 @@
+// The renderer under load: the "Render Bench" scene (1,000 boxes, 50 moving capsules, 200
+// particles, a full UI canvas) at 1280x720 on whatever GL the machine has (Mesa's llvmpipe
+// under Xvfb here). Run under a display or with SDL_VIDEODRIVER=offscreen.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/modules.h"
+#include "app/window_bench_scene.h"
+#include "app/window_context.h"
+#include "platform/core/core.h"
+#include "platform/render/light.h"
+#include "platform/render/gl/gl_renderer.h"
+
+namespace {
+
+using namespace vorn;
+
+struct Bench {
+  GlWindow window;
+  std::unique_ptr<gl::GlRenderer> renderer;
+  World world;
+  std::string error;
+  int w = 1280, h = 720;
+
+  Bench() {
+    if (!window.open(WindowConfig{w, h, false, false}, error)) return;
+    renderer = gl::GlRenderer::create(window.gles(), error);
+    if (!renderer) return;
+    installAll(world, ModuleOptions{true, "/tmp/vorn_bench_render_save", w, h});
+    buildRenderBenchScene(world);
+    for (int i = 0; i < 30; ++i) frame();  // particles up to their count, shaders compiled
+  }
+  void frame() {
+    world.step(1.0f / 60.0f);
+    renderer->render(world, w, h);
+    window.swap();
+  }
+};
+
+Bench* bench(benchmark::State& state) {
+  static Bench b;
+  if (!b.renderer) state.SkipWithError(("no renderer: " + b.error).c_str());
+  return b.renderer ? &b : nullptr;
+}
+
+double processCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto sec = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return sec(u.ru_utime) + sec(u.ru_stime);
+}
+
+double peakRssMb() {
+  std::ifstream in("/proc/self/status");
+  std::string key;
+  while (in >> key) {
+    if (key == "VmHWM:") {
+      double kb = 0;
+      in >> kb;
+      return kb / 1024.0;
+    }
+  }
+  return 0;
+}
+
+// A whole frame: world step, every pass of the renderer, and the swap (which waits for the
+// rasteriser to finish the frame).
+void BM_RenderFrame(benchmark::State& state) {
+  Bench* b = bench(state);
+  if (!b) return;
+  Light* sun = b->world.findComponent<Light>();
+  sun->shadows = state.range(0) != 0;
+  double cpu0 = processCpuSeconds();
+  for (auto _ : state) b->frame();
+  double cpu = processCpuSeconds() - cpu0;
+  sun->shadows = true;
+  const gl::RenderStats& s = b->renderer->stats();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["drawCalls"] = s.drawCalls;
+  state.counters["boxDrawCalls"] = s.drawsByMesh[static_cast<int>(MeshKind::Box)];
+  state.counters["meshDrawCalls"] = s.meshDrawCalls;
+  state.counters["meshes"] = s.meshInstances;
+  state.counters["peakRssMB"] = peakRssMb();
+  // All threads' CPU (the rasteriser's workers too) per frame: the work itself, whatever else
+  // the machine is busy with.
+  state.counters["cpuMsPerFrame"] = cpu * 1000.0 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RenderFrame)->ArgName("shadows")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The frame's CPU work outside the GL driver: the world step (components, physics, particles,
+// visibility, GUI pass) and the renderer's own preparation (batching, culling, sorting,
+// instance data, effect geometry, UI layout).
+void BM_FrameCpuOutsideGl(benchmark::State& state) {
+  Bench* b = bench(state);
+  if (!b) return;
+  for (auto _ : state) {
+    b->world.step(1.0f / 60.0f);
+    b->renderer->prepare(b->world, b->w, b->h);
+  }
+}
+BENCHMARK(BM_FrameCpuOutsideGl)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The two halves of that CPU work.
+void BM_WorldStep(benchmark::State& state) {
+  Bench* b = bench(state);
+  if (!b) return;
+  for (auto _ : state) b->world.step(1.0f / 60.0f);
+}
+BENCHMARK(BM_WorldStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+void BM_RendererPrepare(benchmark::State& state) {
+  Bench* b = bench(state);
+  if (!b) return;
+  for (auto _ : state) b->renderer->prepare(b->world, b->w, b->h);
+}
+BENCHMARK(BM_RendererPrepare)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
