@@ -23,3 +23,13 @@ frames 4
 expect Player/HeroModel Animator HorizontalSpeed < 6.5
 seconds 1
 expect Player/HeroModel Animator HorizontalSpeed < 0.01
+# Holding jump lifts the hero off; the fight buttons hide until he lands.
+hold Jump
+frames 6
+expect Player/HeroModel Animator IsGrounded == false
+expect Player/HeroModel Animator VerticalSpeed > 0
+expect Canvas/In_GameControls/FightControls/Punch inactive
+release Jump
+seconds 1.5
+expect Player/HeroModel Animator IsGrounded == true
+expect Canvas/In_GameControls/FightControls/Punch active
