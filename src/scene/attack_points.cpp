@@ -7,26 +7,26 @@
 namespace vorn::content {
 
 namespace {
-GameObject* point(World& world, GameObject& bone, const char* name, Vec3 offset, const AttackSpec& spec) {
+GameObject* point(World& world, GameObject& bone, const char* name, Vec3 offset, const AttackSetup& setup) {
   GameObject& p = world.createObject(name, &bone.transform());
   p.transform().setLocalPosition(offset);
   auto& a = p.addComponent<AttackUniversal>();
-  a.collisionLayer = spec.targets;
-  a.radius = spec.radius;
-  a.damage = spec.damage;
-  a.is_Player = spec.isPlayer;
-  a.is_Enemy = !spec.isPlayer;
-  a.hit_FX = spec.hitFx;
+  a.collisionLayer = setup.targets;
+  a.radius = setup.radius;
+  a.damage = setup.damage;
+  a.is_Player = setup.isPlayer;
+  a.is_Enemy = !setup.isPlayer;
+  a.hit_FX = setup.hitFx;
   p.setActive(false);
   return &p;
 }
 }  // namespace
 
-AttackPoints addAttackPoints(World& world, const BoneMap& bones, const AttackSpec& spec) {
-  return {point(world, *bones.at("LeftHand"), "LeftHandAttack", {0, -0.06f, 0}, spec),
-          point(world, *bones.at("RightHand"), "RightHandAttack", {0, -0.06f, 0}, spec),
-          point(world, *bones.at("LeftFoot"), "LeftFootAttack", {0, 0, 0.12f}, spec),
-          point(world, *bones.at("RightFoot"), "RightFootAttack", {0, 0, 0.12f}, spec)};
+AttackPoints addAttackPoints(World& world, const BoneMap& bones, const AttackSetup& setup) {
+  return {point(world, *bones.at("LeftHand"), "LeftHandAttack", {0, -0.06f, 0}, setup),
+          point(world, *bones.at("RightHand"), "RightHandAttack", {0, -0.06f, 0}, setup),
+          point(world, *bones.at("LeftFoot"), "LeftFootAttack", {0, 0, 0.12f}, setup),
+          point(world, *bones.at("RightFoot"), "RightFootAttack", {0, 0, 0.12f}, setup)};
 }
 
 void wireRelay(World& world, AnimationDelegate& relay, const AttackPoints& points) {

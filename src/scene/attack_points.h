@@ -17,7 +17,7 @@ struct AttackPoints {
   GameObject* rightFoot;
 };
 
-struct AttackSpec {
+struct AttackSetup {
   unsigned targets;  // layer mask of the bodies these points hurt
   float radius;
   float damage;
@@ -26,7 +26,7 @@ struct AttackSpec {
 };
 
 // Inactive points under the hand and foot bones.
-AttackPoints addAttackPoints(World& world, const BoneMap& bones, const AttackSpec& spec);
+AttackPoints addAttackPoints(World& world, const BoneMap& bones, const AttackSetup& setup);
 
 // Gives a body's relay its attack points and the fight's sounds.
 void wireRelay(World& world, AnimationDelegate& relay, const AttackPoints& points);

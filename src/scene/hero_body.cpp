@@ -14,7 +14,7 @@ constexpr Color kBelt{0.93f, 0.74f, 0.18f};
 constexpr Color kHair{0.12f, 0.08f, 0.05f};
 constexpr Color kEye{0.05f, 0.05f, 0.08f};
 
-constexpr PartSpec kParts[] = {
+constexpr PartDef kParts[] = {
     {"Hips", MeshKind::Box, {0, 0, 0}, {0.46f, 0.24f, 0.3f}, kPants},
     {"Hips", MeshKind::Box, {0, 0.1f, 0}, {0.5f, 0.08f, 0.33f}, kBelt},
     {"Spine", MeshKind::Box, {0, 0.15f, 0}, {0.52f, 0.32f, 0.32f}, kSuit},

@@ -3,7 +3,7 @@
 namespace vorn::content {
 
 namespace {
-constexpr BoneSpec kSkeleton[] = {
+constexpr BoneDef kSkeleton[] = {
     {"Hips", nullptr, {0, 1.0f, 0}},
     {"Spine", "Hips", {0, 0.1f, 0}},
     {"Chest", "Spine", {0, 0.3f, 0}},
@@ -24,18 +24,18 @@ constexpr BoneSpec kSkeleton[] = {
 };
 }  // namespace
 
-std::span<const BoneSpec> humanSkeleton() { return kSkeleton; }
+std::span<const BoneDef> humanSkeleton() { return kSkeleton; }
 
-BoneMap buildRig(World& world, GameObject& model, std::span<const BoneSpec> bones, std::span<const PartSpec> parts) {
+BoneMap buildRig(World& world, GameObject& model, std::span<const BoneDef> bones, std::span<const PartDef> parts) {
   BoneMap map;
-  for (const BoneSpec& b : bones) {
+  for (const BoneDef& b : bones) {
     GameObject* parent = b.parent ? map.at(b.parent) : &model;
     GameObject& bone = world.createObject(b.name, &parent->transform());
     bone.transform().setLocalPosition(b.localPosition);
     map[b.name] = &bone;
   }
   int n = 0;
-  for (const PartSpec& p : parts) {
+  for (const PartDef& p : parts) {
     GameObject& part = world.createObject(std::string(p.bone) + "_mesh" + std::to_string(n++), &map.at(p.bone)->transform());
     part.transform().setLocalPosition(p.offset);
     part.transform().setLocalEulerAngles(p.euler);

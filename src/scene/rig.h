@@ -10,13 +10,13 @@
 
 namespace vorn::content {
 
-struct BoneSpec {
+struct BoneDef {
   const char* name;
   const char* parent;  // nullptr: directly below the model object
   Vec3 localPosition;
 };
 
-struct PartSpec {
+struct PartDef {
   const char* bone;
   MeshKind mesh;
   Vec3 offset;  // from the bone, in its frame
@@ -28,9 +28,9 @@ struct PartSpec {
 using BoneMap = std::unordered_map<std::string, GameObject*>;
 
 // Builds the bones under `model` and hangs the parts on them; returns the bones by name.
-BoneMap buildRig(World& world, GameObject& model, std::span<const BoneSpec> bones, std::span<const PartSpec> parts);
+BoneMap buildRig(World& world, GameObject& model, std::span<const BoneDef> bones, std::span<const PartDef> parts);
 
 // The shared skeleton of every body (feet at the model's origin, +Z forward).
-std::span<const BoneSpec> humanSkeleton();
+std::span<const BoneDef> humanSkeleton();
 
 }  // namespace vorn::content

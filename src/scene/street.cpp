@@ -25,26 +25,26 @@ GameObject& block(World& world, const char* name, Vec3 centre, Vec3 size, Color 
   return obj;
 }
 
-struct BuildingSpec {
+struct Building {
   float z, width, depth, height;
   Color color;
 };
 
-constexpr BuildingSpec kLeftRow[] = {
+constexpr Building kLeftRow[] = {
     {-40, 18, 14, 26, {0.72f, 0.62f, 0.52f}}, {-18, 16, 12, 38, {0.55f, 0.6f, 0.68f}},
     {2, 20, 14, 22, {0.78f, 0.48f, 0.38f}},   {26, 18, 16, 46, {0.62f, 0.64f, 0.6f}},
     {50, 22, 12, 30, {0.5f, 0.52f, 0.62f}},   {76, 18, 14, 56, {0.76f, 0.7f, 0.58f}},
     {100, 20, 16, 34, {0.6f, 0.45f, 0.42f}},  {124, 18, 12, 42, {0.66f, 0.68f, 0.74f}},
 };
-constexpr BuildingSpec kRightRow[] = {
+constexpr Building kRightRow[] = {
     {-36, 20, 14, 32, {0.6f, 0.66f, 0.72f}},  {-12, 18, 16, 24, {0.8f, 0.66f, 0.5f}},
     {10, 16, 12, 48, {0.52f, 0.55f, 0.58f}},  {32, 22, 14, 28, {0.7f, 0.5f, 0.46f}},
     {58, 18, 12, 40, {0.64f, 0.7f, 0.62f}},   {82, 20, 16, 26, {0.74f, 0.6f, 0.55f}},
     {106, 18, 14, 52, {0.5f, 0.54f, 0.66f}},  {130, 20, 12, 30, {0.78f, 0.74f, 0.64f}},
 };
 
-void buildingRow(World& world, const BuildingSpec (&row)[8], float side) {
-  for (const BuildingSpec& b : row) {
+void buildingRow(World& world, const Building (&row)[8], float side) {
+  for (const Building& b : row) {
     float x = side * (kRoadHalfWidth + kPavementWidth + 1 + b.depth * 0.5f);
     block(world, "Building", {x, b.height * 0.5f, b.z}, {b.depth, b.height, b.width}, b.color, "windows",
           {b.width / 4, b.height / 4});

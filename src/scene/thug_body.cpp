@@ -12,7 +12,7 @@ constexpr Color kSneaker{0.92f, 0.92f, 0.9f};
 constexpr Color kCap{0.95f, 0.48f, 0.1f};
 constexpr Color kEye{0.05f, 0.05f, 0.05f};
 
-constexpr PartSpec kParts[] = {
+constexpr PartDef kParts[] = {
     {"Hips", MeshKind::Box, {0, 0, 0}, {0.36f, 0.22f, 0.24f}, kJeans},
     {"Spine", MeshKind::Box, {0, 0.15f, 0}, {0.38f, 0.32f, 0.24f}, kHoodie},
     {"Chest", MeshKind::Box, {0, 0.13f, 0}, {0.5f, 0.38f, 0.3f}, kHoodie},
