@@ -24,7 +24,7 @@ void buildScene01(World& world) {
   FightUi ui = buildFightUi(world);
   GameObject* hero = world.instantiate(kHeroTemplate, Vec3(0, 0, 0));
   if (hero) {
-    if (auto* relay = hero->getComponentInChildren<AnimationDelegate>()) relay->deadObject = ui.deadBackdrop;
+    if (auto* relay = hero->getComponentInChildren<AnimationDelegate>()) relay->deadObject = ui.deadView;
   }
   int n = 0;
   for (const Vec3& p : kGang) {

@@ -14,7 +14,9 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/virtual_control.h"
+#include "platform/render/camera.h"
 #include "progress/dead_controller.h"
+#include "scene/freeze_frame_view.h"
 
 namespace vorn::content {
 
@@ -102,12 +104,16 @@ GameObject& joystick(World& world, GameObject& parent) {
   return obj;
 }
 
+// The dead dialog: a dim veil over the frozen street with the box and its restart button.
 GameObject& deadDialog(World& world, GameObject& canvas) {
-  GameObject& dialog = placed(world, canvas, "Deaddialog", kCentre, {0, 0}, {780, 440});
-  image(dialog, Color(0.08f, 0.05f, 0.06f, 0.94f));
-  GameObject& title = placed(world, dialog, "Title", {0.5f, 1}, {0, -120}, {700, 140});
+  GameObject& dialog = element(world, canvas, "Deaddialog");
+  dialog.getComponent<UiRect>()->stretch();
+  image(dialog, Color(0.25f, 0.02f, 0.03f, 0.55f));
+  GameObject& panel = placed(world, dialog, "Panel", kCentre, {0, 0}, {780, 440});
+  image(panel, Color(0.08f, 0.05f, 0.06f, 0.94f));
+  GameObject& title = placed(world, panel, "Title", {0.5f, 1}, {0, -120}, {700, 140});
   label(world, title, "YOU DIED", 96, Color(0.95f, 0.25f, 0.2f));
-  GameObject& restart = placed(world, dialog, "Restart", {0.5f, 0}, {0, 110}, {360, 120});
+  GameObject& restart = placed(world, panel, "Restart", {0.5f, 0}, {0, 110}, {360, 120});
   image(restart, Color(0.9f, 0.6f, 0.12f));
   label(world, restart, "RESTART", 48, Color(0.1f, 0.05f, 0.02f));
   restart.addComponent<Button>().onClick.addCall(&restart, "DeadController", "On_Restart");
@@ -163,12 +169,14 @@ FightUi buildFightUi(World& world) {
   GameObject& health = bar(world, canvas, "HealthBar", {40, -40}, {600, 52}, Color(0.2f, 0.85f, 0.3f), 1);
   health.setTag("HealthUI");
 
-  GameObject& backdrop = element(world, canvas, "DeadBackdrop");
-  backdrop.getComponent<UiRect>()->stretch();
-  image(backdrop, Color(0.18f, 0.02f, 0.03f, 0.8f));
-  backdrop.setActive(false);
   bm.Deaddialog = &deadDialog(world, canvas);
-  return {&canvas, &backdrop};
+
+  // Shown at the hero's end, when his own camera goes with him.
+  GameObject& view = world.createObject("DeadView");
+  view.addComponent<Camera>();
+  view.addComponent<FreezeFrameView>();
+  view.setActive(false);
+  return {&canvas, &view};
 }
 
 }  // namespace vorn::content

@@ -1,5 +1,5 @@
 // The screen UI of the fight: the canvas, the in-game controls with their holder, the hero's
-// health bar, the power bar and plus button, and the dead dialog.
+// health bar, the power bar and plus button, the dead dialog and the view kept behind it.
 #pragma once
 #include "platform/core/fwd.h"
 
@@ -7,7 +7,7 @@ namespace vorn::content {
 
 struct FightUi {
   GameObject* canvas;
-  GameObject* deadBackdrop;  // shown when the hero's life ends
+  GameObject* deadView;  // the camera shown when the hero's life ends
 };
 
 // Builds "Canvas" with everything on it.

@@ -142,8 +142,11 @@ TEST_F(Relays, HerosEndHidesControlsShowsTheDialogAndStopsTime) {
   EXPECT_FALSE(controls.activeSelf());
   GameObject& canvas = *g.world.find("Canvas");
   EXPECT_EQ(canvas.getComponent<AudioListener>(), nullptr);
+  Vec3 lastView = g.world.findWithTag("MainCamera")->transform().position();
   heroRelay().spider_death();
   EXPECT_TRUE(heroRelay().deadObject->activeSelf());
+  // The street stays in view: the dead view takes over where the hero's camera was.
+  EXPECT_NEAR(glm::distance(heroRelay().deadObject->transform().position(), lastView), 0, 1e-4f);
   EXPECT_FALSE(hero().activeSelf());
   EXPECT_NE(canvas.getComponent<AudioListener>(), nullptr);
   EXPECT_EQ(g.world.timeScale(), 0.0f);

@@ -14,7 +14,7 @@ TEST_F(Restart, RestartsTheSceneWithTimeRunning) {
   dialog.setActive(true);
   thug(1).transform().setPosition(Vec3(30, 0, 60));
   g.world.setTimeScale(0);
-  auto* restart = dialog.transform().find("Restart")->gameObject().getComponent<DeadController>();
+  auto* restart = dialog.transform().find("Panel/Restart")->gameObject().getComponent<DeadController>();
   ASSERT_NE(restart, nullptr);
   restart->On_Restart();
   EXPECT_EQ(g.world.timeScale(), 1.0f);
@@ -22,7 +22,7 @@ TEST_F(Restart, RestartsTheSceneWithTimeRunning) {
   g.frames(1);  // the load happens at the end of the frame
   EXPECT_EQ(g.world.sceneName(), "Scene 01");
   EXPECT_FALSE(buttons().Deaddialog->activeSelf());
-  EXPECT_TRUE(buttons().Deaddialog->transform().find("Restart")->gameObject().activeSelf());
+  EXPECT_TRUE(buttons().Deaddialog->transform().find("Panel/Restart")->gameObject().activeSelf());
   EXPECT_LT(thug(1).transform().position().z, 20.0f);  // a fresh gang
 }
 

@@ -21,18 +21,18 @@ expect Canvas/In_GameControls active
 expect-timescale == 1
 seconds 1
 expect Canvas/Deaddialog active
-expect Canvas/DeadBackdrop active
+expect DeadView active
 expect Canvas/In_GameControls inactive
 expect Player inactive
 expect-timescale == 0
 # Frozen: nothing moves on.
 seconds 1
 expect Player HealthScript health == 2
-tap Canvas/Deaddialog/Restart
+tap Canvas/Deaddialog/Panel/Restart
 frames 3
 expect-timescale == 1
 expect Canvas/Deaddialog inactive
-expect Canvas/DeadBackdrop inactive
+expect DeadView inactive
 expect Canvas/In_GameControls active
 expect Player active
 expect Player HealthScript health == 250
