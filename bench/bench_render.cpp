@@ -85,6 +85,7 @@ void BM_RenderFrame(benchmark::State& state) {
   state.counters["boxDrawCalls"] = s.drawsByMesh[static_cast<int>(MeshKind::Box)];
   state.counters["meshDrawCalls"] = s.meshDrawCalls;
   state.counters["meshes"] = s.meshInstances;
+  state.counters["shadowCasters"] = s.shadowCasters;
   state.counters["peakRssMB"] = peakRssMb();
   // All threads' CPU (the rasteriser's workers too) per frame: the work itself, whatever else
   // the machine is busy with.

@@ -7,7 +7,7 @@ namespace vorn {
 
 namespace {
 
-constexpr int kSegments = 16;
+constexpr int kSegments = 12;
 
 uint32_t addVertex(MeshData& m, Vec3 p, Vec3 n, Vec2 uv) {
   m.positions.push_back(p);

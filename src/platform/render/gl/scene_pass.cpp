@@ -140,8 +140,10 @@ void ScenePass::prepareShadows(World& world, const View& view, PreparedView& out
   float texel = 2.0f * radius / static_cast<float>(shadowSize_);
   c.x = std::floor(c.x / texel) * texel;
   c.y = std::floor(c.y / texel) * texel;
-  const float depth = radius + 250.0f;  // tall buildings outside the view still cast into it
-  Mat4 proj = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - depth, c.z + depth);
+  // Only what lies between the sun and the shaded disc can cast into it: from well above the
+  // tallest building towards the sun, to the far side of the disc.
+  const float reach = radius + 150.0f;
+  Mat4 proj = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - reach, c.z + radius);
   out.lightViewProj = proj * lightView;
   out.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
   Frustum lightFrustum(out.lightViewProj);
@@ -173,6 +175,7 @@ void ScenePass::submitShadows(const PreparedView& p, RenderStats& stats) {
   meshes_->upload(p.casters);
   depth_.use();
   depth_.set("uLightViewProj", p.lightViewProj);
+  stats.shadowCasters += static_cast<int>(p.casters.size());
   for (const DrawRange& r : p.casterRanges) {
     meshes_->draw(r.kind, r.first, r.count);
     ++stats.drawCalls;
