@@ -86,12 +86,12 @@ std::vector<float> noiseSamples(const NoiseSpec& s, int rate) {
   return out;
 }
 
-std::shared_ptr<AudioClip> tone(std::string name, const ToneSpec& spec) {
-  return AudioClip::fromFloats(std::move(name), kSampleRate, 1, toneSamples(spec));
+std::shared_ptr<AudioClip> tone(std::string name, const ToneSpec& params) {
+  return AudioClip::fromFloats(std::move(name), kSampleRate, 1, toneSamples(params));
 }
 
-std::shared_ptr<AudioClip> noiseBurst(std::string name, const NoiseSpec& spec) {
-  return AudioClip::fromFloats(std::move(name), kSampleRate, 1, noiseSamples(spec));
+std::shared_ptr<AudioClip> noiseBurst(std::string name, const NoiseSpec& params) {
+  return AudioClip::fromFloats(std::move(name), kSampleRate, 1, noiseSamples(params));
 }
 
 std::shared_ptr<AudioClip> mix(std::string name, const std::vector<Layer>& layers, int rate) {

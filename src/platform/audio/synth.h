@@ -53,11 +53,11 @@ struct NoiseSpec {
   unsigned seed = 1;
 };
 
-std::vector<float> toneSamples(const ToneSpec& spec, int sampleRate = kSampleRate);
-std::vector<float> noiseSamples(const NoiseSpec& spec, int sampleRate = kSampleRate);
+std::vector<float> toneSamples(const ToneSpec& params, int sampleRate = kSampleRate);
+std::vector<float> noiseSamples(const NoiseSpec& params, int sampleRate = kSampleRate);
 
-std::shared_ptr<AudioClip> tone(std::string name, const ToneSpec& spec);
-std::shared_ptr<AudioClip> noiseBurst(std::string name, const NoiseSpec& spec);
+std::shared_ptr<AudioClip> tone(std::string name, const ToneSpec& params);
+std::shared_ptr<AudioClip> noiseBurst(std::string name, const NoiseSpec& params);
 // Several mono sample runs summed, each at its start time in seconds (clipped at full scale).
 struct Layer {
   std::vector<float> samples;

@@ -106,8 +106,8 @@ int zeroCrossings(const std::vector<float>& s) {
 }
 
 TEST(Synth, ATonesLengthPitchAndPeakAreAsAsked) {
-  synth::ToneSpec spec{.wave = synth::Wave::Sine, .frequency = 440, .duration = 0.5f, .volume = 0.6f};
-  auto s = synth::toneSamples(spec);
+  synth::ToneSpec params{.wave = synth::Wave::Sine, .frequency = 440, .duration = 0.5f, .volume = 0.6f};
+  auto s = synth::toneSamples(params);
   EXPECT_EQ(s.size(), static_cast<size_t>(synth::kSampleRate / 2));
   EXPECT_NEAR(zeroCrossings(s), 440, 4);  // two a cycle over half a second
   float peak = 0;
