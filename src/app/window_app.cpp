@@ -1,6 +1,7 @@
 #include "app/window_app.h"
 
 #include <chrono>
+#include <thread>
 #include <cstdio>
 
 #include "app/modules.h"
@@ -110,6 +111,9 @@ void WindowApp::draw(float frameMs) {
 
 int WindowApp::runInteractive() {
   using Clock = std::chrono::steady_clock;
+  // Without vsync the loop waits out the rest of each display refresh itself, rather than
+  // spinning the CPU (and a phone's battery) on frames nobody sees.
+  const auto minFrame = std::chrono::duration<double>(window_.vsync() ? 0.0 : 1.0 / window_.refreshRate());
   auto last = Clock::now();
   while (pumpEvents()) {
     if (paused_) {
@@ -123,6 +127,8 @@ int WindowApp::runInteractive() {
     frame(dt);
     draw(dt * 1000.0f);
     window_.swap();
+    auto spent = Clock::now() - now;
+    if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
   }
   return 0;
 }

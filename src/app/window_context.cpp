@@ -47,9 +47,16 @@ bool GlWindow::open(const WindowConfig& config, std::string& error) {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
-  if (config.vsync) SDL_GL_SetSwapInterval(1);  // not every driver can; that is fine
-  else SDL_GL_SetSwapInterval(0);
+  vsync_ = config.vsync && SDL_GL_SetSwapInterval(1) == 0;  // not every driver can; the loop paces itself then
+  if (!vsync_) SDL_GL_SetSwapInterval(0);
   return true;
+}
+
+int GlWindow::refreshRate() const {
+  SDL_DisplayMode mode;
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return 60;
 }
 
 void GlWindow::size(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }

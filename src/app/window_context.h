@@ -25,6 +25,10 @@ class GlWindow {
   SDL_Window* window() const { return window_; }
   SDL_GLContext context() const { return context_; }
   bool gles() const { return gles_; }
+  // Whether swaps wait for the display (false where the driver cannot, as under Xvfb).
+  bool vsync() const { return vsync_; }
+  // The display's refresh rate in Hz (60 when unknown).
+  int refreshRate() const;
   // The drawable size in pixels.
   void size(int& w, int& h) const;
   void toggleFullscreen();
@@ -37,6 +41,7 @@ class GlWindow {
   SDL_GLContext context_ = nullptr;
   bool gles_ = false;
   bool fullscreen_ = false;
+  bool vsync_ = false;
 };
 
 }  // namespace vorn
