@@ -139,7 +139,8 @@ void buildUi(World& w) {
   fi.fillAmount = 0.72f;
   GameObject& power = uiObject(w, c, "PowerBar", {0, 1}, {260, -110}, {420, 30});
   power.addComponent<Image>().color = Color(0.1f, 0.1f, 0.1f, 0.6f);
-  GameObject& powerFill = uiObject(w, power.transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {412, 22});
+  GameObject& powerFill = w.createObject("Fill", &power.transform());
+  powerFill.addComponent<UiRect>().stretch(4);  // the slider moves its right edge
   powerFill.addComponent<Image>().color = Color(0.2f, 0.7f, 1.0f, 1);
   Slider& s = power.addComponent<Slider>();
   s.maxValue = 100;
