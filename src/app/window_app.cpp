@@ -105,6 +105,7 @@ void WindowApp::frame(float realDt) {
 
 void WindowApp::draw(float frameMs) {
   renderer_->render(world_, width_, height_);
+  if (const auto* calls = imgui_.keptGuiCalls()) renderer_->paintGui(world_, *calls);
   imgui_.endFrame(world_, renderer_->stats(), frameMs);
   renderer_->renderOverlay(world_, width_, height_);
 }

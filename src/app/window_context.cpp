@@ -1,5 +1,7 @@
 #include "app/window_context.h"
 
+#include <cstdlib>
+
 namespace vorn {
 
 GlWindow::~GlWindow() {
@@ -41,8 +43,13 @@ bool GlWindow::open(const WindowConfig& config, std::string& error) {
     error = std::string("no OpenGL context: cannot start SDL video (") + SDL_GetError() + ")";
     return false;
   }
+  // VORN_GLES=1 asks for OpenGL ES first: the phone's dialect of every shader, tried on a desktop.
+  const char* es = std::getenv("VORN_GLES");
+  const bool esFirst = es && *es && *es != '0';
   std::string whyCore, whyEs;
-  if (!tryContext(false, config, whyCore) && !tryContext(true, config, whyEs)) {
+  bool ok = esFirst ? tryContext(true, config, whyEs) || tryContext(false, config, whyCore)
+                    : tryContext(false, config, whyCore) || tryContext(true, config, whyEs);
+  if (!ok) {
     error = "no OpenGL context: OpenGL 3.3 core (" + whyCore + "), OpenGL ES 3.0 (" + whyEs + ")";
     return false;
   }

@@ -19,7 +19,11 @@ WindowImGui::~WindowImGui() {
 
 bool WindowImGui::start(SDL_Window* window, SDL_GLContext context, bool gles, World& world,
                         gl::TextureCache& textures) {
-  if (gles) return false;
+  if (gles) {
+    kept_ = std::make_shared<gl::KeptGuiBackend>();
+    if (Gui* g = world.service<Gui>()) g->setBackend(kept_);
+    return false;
+  }
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();

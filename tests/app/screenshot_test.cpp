@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -59,19 +60,34 @@ Picture load(const fs::path& file) {
 
 bool noGl(const RunResult& r) { return r.code == 1 && r.err.find("no OpenGL context") != std::string::npos; }
 
-class Screenshot : public ::testing::Test {
+struct Shot {
+  RunResult result;
+  Picture picture;
+};
+
+// One screenshot per GL dialect, taken once for all the checks.
+const Shot& shot(const std::string& env) {
+  static std::map<std::string, Shot> shots;
+  auto it = shots.find(env);
+  if (it != shots.end()) return it->second;
+  fs::path file = fs::temp_directory_path() / ("vorn_render_test_" + std::to_string(::getpid()) + ".png");
+  Shot s;
+  s.result = vorn("--screenshot " + file.string() + " --frames 3 --scene \"Render Test\"", env);
+  if (s.result.code == 0) s.picture = load(file);
+  fs::remove(file);
+  return shots[env] = s;
+}
+
+// Parameter: the environment of the run (desktop OpenGL 3.3 core, or OpenGL ES 3.0 shaders).
+class Screenshot : public ::testing::TestWithParam<const char*> {
  protected:
-  static void SetUpTestSuite() {
-    file_ = fs::temp_directory_path() / ("vorn_render_test_" + std::to_string(::getpid()) + ".png");
-    result_ = vorn("--screenshot " + file_.string() + " --frames 3 --scene \"Render Test\"");
-    if (result_.code == 0) picture_ = load(file_);
-    fs::remove(file_);
-  }
   void SetUp() override {
-    if (noGl(result_)) GTEST_SKIP() << "no GL context can be had here: " << result_.err;
-    ASSERT_EQ(result_.code, 0) << result_.err;
-    ASSERT_EQ(picture_.w, 1280);
-    ASSERT_EQ(picture_.h, 720);
+    const Shot& s = shot(GetParam());
+    if (noGl(s.result)) GTEST_SKIP() << "no GL context can be had here: " << s.result.err;
+    ASSERT_EQ(s.result.code, 0) << s.result.err;
+    picture_ = &s.picture;
+    ASSERT_EQ(picture_->w, 1280);
+    ASSERT_EQ(picture_->h, 720);
   }
   // Where a world point lands in the picture (top-left origin), by the engine's own camera.
   static Vec2 project(const Vec3& world) {
@@ -88,55 +104,57 @@ class Screenshot : public ::testing::Test {
         << what << ": got (" << got.x << ", " << got.y << ", " << got.z << ") want (" << want.x << ", " << want.y
         << ", " << want.z << ")";
   }
+  const Picture& pic() const { return *picture_; }
 
-  static inline fs::path file_;
-  static inline RunResult result_;
-  static inline Picture picture_;
+  const Picture* picture_ = nullptr;
 };
 
-TEST_F(Screenshot, SkyAtTheTopIsTheCameraBackground) {
+INSTANTIATE_TEST_SUITE_P(Dialects, Screenshot, ::testing::Values("", "VORN_GLES=1"),
+                         [](const auto& p) { return std::string(*p.param ? "GlEs3" : "GlCore33"); });
+
+TEST_P(Screenshot, SkyAtTheTopIsTheCameraBackground) {
   const Color& s = render_test::kSky;
-  expectNear(picture_.at(40, 2), {s.r, s.g, s.b}, 0.06f, "sky");
-  expectNear(picture_.at(1240, 2), {s.r, s.g, s.b}, 0.06f, "sky");
+  expectNear(pic().at(40, 2), {s.r, s.g, s.b}, 0.06f, "sky");
+  expectNear(pic().at(1240, 2), {s.r, s.g, s.b}, 0.06f, "sky");
 }
 
-TEST_F(Screenshot, RedBoxAtItsProjectedPositionIsRedAndShaded) {
+TEST_P(Screenshot, RedBoxAtItsProjectedPositionIsRedAndShaded) {
   // The face towards the camera, in shade from a sun behind the box: dark red, no green/blue.
   Vec2 front = project(render_test::kRedBox + Vec3(0, 0, -1));
-  Vec3 c = picture_.at(static_cast<int>(front.x), static_cast<int>(front.y));
+  Vec3 c = pic().at(static_cast<int>(front.x), static_cast<int>(front.y));
   EXPECT_GT(c.x, 0.3f);  // x, y, z are red, green, blue
   EXPECT_LT(c.y, 0.12f);
   EXPECT_LT(c.z, 0.12f);
   // Its sunlit top is brighter than the shaded front.
   Vec2 top = project(render_test::kRedBox + Vec3(0, 1, 0));
-  EXPECT_GT(picture_.at(static_cast<int>(top.x), static_cast<int>(top.y)).x, c.x + 0.05f);
+  EXPECT_GT(pic().at(static_cast<int>(top.x), static_cast<int>(top.y)).x, c.x + 0.05f);
 }
 
-TEST_F(Screenshot, FullyTransparentMarkerDrawsNothing) {
+TEST_P(Screenshot, FullyTransparentMarkerDrawsNothing) {
   // The marker's centre shows the ground behind it: grey, nowhere near white.
   Vec2 p = project(render_test::kHiddenMarker + Vec3(0, -0.6f, -1));
-  Vec3 c = picture_.at(static_cast<int>(p.x), static_cast<int>(p.y));
+  Vec3 c = pic().at(static_cast<int>(p.x), static_cast<int>(p.y));
   EXPECT_LT(c.x, 0.85f);
   EXPECT_NEAR(c.x, c.z, 0.08f);  // grey ground, not a tinted marker
 }
 
-TEST_F(Screenshot, UiPanelAndGuiSwatchAtTheirRects) {
+TEST_P(Screenshot, UiPanelAndGuiSwatchAtTheirRects) {
   // The canvas scales the 1920x1080 layout to 1280x720 by 2/3; the panel sits bottom-left.
   const float k = 720.0f / 1080.0f;
   Vec2 centre = (render_test::kPanelMin + render_test::kPanelSize * 0.5f) * k;
   const Color& panel = render_test::kPanel;
-  expectNear(picture_.at(static_cast<int>(centre.x), static_cast<int>(720 - centre.y)), {panel.r, panel.g, panel.b},
+  expectNear(pic().at(static_cast<int>(centre.x), static_cast<int>(720 - centre.y)), {panel.r, panel.g, panel.b},
              0.03f, "panel");
   Vec2 swatch = render_test::kGuiSwatchMin + render_test::kGuiSwatchSize * 0.5f;
-  expectNear(picture_.at(static_cast<int>(swatch.x), static_cast<int>(swatch.y)), {1, 0, 1}, 0.03f, "GUI swatch");
+  expectNear(pic().at(static_cast<int>(swatch.x), static_cast<int>(swatch.y)), {1, 0, 1}, 0.03f, "GUI swatch");
 }
 
-TEST_F(Screenshot, TitleTextIsDrawn) {
+TEST_P(Screenshot, TitleTextIsDrawn) {
   // Some pixels of the top-centre title are near white (the sky there is blue).
   int bright = 0;
   for (int y = 10; y < 60; ++y)
     for (int x = 440; x < 840; ++x)
-      if (Vec3 c = picture_.at(x, y); c.x > 0.9f && c.y > 0.9f && c.z > 0.9f) ++bright;
+      if (Vec3 c = pic().at(x, y); c.x > 0.9f && c.y > 0.9f && c.z > 0.9f) ++bright;
   EXPECT_GT(bright, 200);
 }
 

@@ -107,6 +107,11 @@ void GlRenderer::render(World& world, int width, int height) {
   submit(world);
 }
 
+void GlRenderer::paintGui(World& world, const std::vector<GuiCall>& calls) {
+  begin2d(width_, height_);
+  gl::paintGui(world, calls, width_, height_, batch_, text_, textures_);
+}
+
 void GlRenderer::renderOverlay(World& world, int width, int height) {
   begin2d(width, height);
   ui_.drawAdOverlay(world, width, height);

@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/gl/batch2d.h"
 #include "platform/render/gl/effects_pass.h"
+#include "platform/render/gl/gui_painter.h"
 #include "platform/render/gl/render_stats.h"
 #include "platform/render/gl/scene_pass.h"
 #include "platform/render/gl/text_painter.h"
@@ -30,6 +31,8 @@ class GlRenderer {
   void prepare(World& world, int width, int height);
   // Hands the prepared frame to GL.
   void submit(World& world);
+  // Immediate-mode GUI calls drawn with the renderer's own 2D painter (when ImGui is off).
+  void paintGui(World& world, const std::vector<GuiCall>& calls);
   // The full-screen ad on top of everything, when one covers the game.
   void renderOverlay(World& world, int width, int height);
   const RenderStats& stats() const { return stats_; }
