@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/input/sdl/sdl_input.h"
 #include "platform/math/random.h"
+#include "platform/render/developer_tools.h"
 #include "platform/ui/event_system.h"
 
 namespace vorn {
@@ -68,9 +69,13 @@ void WindowApp::handle(const SDL_Event& e) {
   }
   if (e.type == SDL_KEYDOWN && !e.key.repeat) {
     if (e.key.keysym.sym == SDLK_F11) return window_.toggleFullscreen();
-    if (e.key.keysym.sym == SDLK_F1) return imgui_.toggleInspector();
+    if (e.key.keysym.sym == SDLK_F1) {
+      DeveloperTools& tools = DeveloperTools::of(world_);
+      tools.inspector = !tools.inspector;
+      return;
+    }
   }
-  if (imgui_.handle(e)) return;
+  if (imgui_.handle(e, DeveloperTools::of(world_).inspector)) return;
   // While an ad covers the game, clicks and Back go to the ad alone.
   if (auto* ads = world_.service<Ads>(); ads && ads->covering()) {
     if (e.type == SDL_MOUSEBUTTONDOWN && width_ > 0 && height_ > 0)

@@ -6,6 +6,7 @@
 
 #include "platform/core/world.h"
 #include "platform/gui/gui.h"
+#include "platform/render/developer_tools.h"
 #include "platform/render/gl/imgui_gui_backend.h"
 
 namespace vorn {
@@ -39,10 +40,10 @@ bool WindowImGui::start(SDL_Window* window, SDL_GLContext context, bool gles, Wo
   return true;
 }
 
-bool WindowImGui::handle(const SDL_Event& e) {
+bool WindowImGui::handle(const SDL_Event& e, bool inspectorShown) {
   if (!running_) return false;
   ImGui_ImplSDL2_ProcessEvent(&e);
-  if (!inspector_.visible) return false;
+  if (!inspectorShown) return false;
   const ImGuiIO& io = ImGui::GetIO();
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -66,7 +67,12 @@ void WindowImGui::beginFrame() {
 
 void WindowImGui::endFrame(World& world, const gl::RenderStats& stats, float frameMs) {
   if (!inFrame_) return;
+  DeveloperTools& tools = DeveloperTools::of(world);
+  inspector_.visible = tools.inspector;
+  inspector_.select(tools.selected);
   inspector_.draw(world, stats, frameMs);
+  tools.inspector = inspector_.visible;  // its window's close button
+  tools.selected = inspector_.selected();
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   inFrame_ = false;

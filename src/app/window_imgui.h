@@ -25,10 +25,11 @@ class WindowImGui {
   // facade's calls are kept for the renderer's own 2D painter.
   bool start(SDL_Window* window, SDL_GLContext context, bool gles, World& world, gl::TextureCache& textures);
   // True when ImGui wants the event for itself (typing or clicking in the inspector).
-  bool handle(const SDL_Event& e);
+  bool handle(const SDL_Event& e, bool inspectorShown);
   void beginFrame();
+  // Draws the GUI pass and, while DeveloperTools asks for it, the inspector.
   void endFrame(World& world, const gl::RenderStats& stats, float frameMs);
-  void toggleInspector() { inspector_.visible = !inspector_.visible; }
+
   bool running() const { return running_; }
   // Without ImGui: the GUI pass' calls, kept for the renderer to draw (empty with ImGui).
   const std::vector<GuiCall>* keptGuiCalls() const { return kept_ ? &kept_->calls() : nullptr; }

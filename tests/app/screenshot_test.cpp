@@ -158,6 +158,24 @@ TEST_P(Screenshot, TitleTextIsDrawn) {
   EXPECT_GT(bright, 200);
 }
 
+TEST(ScreenshotInspector, ScriptShowsTheDeveloperInspector) {
+  fs::path script = fs::temp_directory_path() / ("vorn_inspector_" + std::to_string(::getpid()) + ".txt");
+  fs::path file = fs::temp_directory_path() / ("vorn_inspector_" + std::to_string(::getpid()) + ".png");
+  std::ofstream(script) << "frames 1\ninspector on\ninspector select \"Red Box\"\n";
+  RunResult r = vorn("--screenshot " + file.string() + " --frames 3 --scene \"Render Test\" --script " + script.string());
+  fs::remove(script);
+  if (noGl(r)) GTEST_SKIP() << r.err;
+  ASSERT_EQ(r.code, 0) << r.err;
+  Picture pic = load(file);
+  fs::remove(file);
+  ASSERT_EQ(pic.w, 1280);
+  // The objects window (left) and the inspector (beside it) cover the ground with dark panels.
+  for (Vec2 p : {Vec2(170, 450), Vec2(540, 450)}) {
+    Vec3 c = pic.at(static_cast<int>(p.x), static_cast<int>(p.y));
+    EXPECT_LT(c.x + c.y + c.z, 0.6f) << p.x;
+  }
+}
+
 TEST(ScreenshotFailures, OneClearLineAndExitCodeOne) {
   fs::path out = fs::temp_directory_path() / ("vorn_fail_" + std::to_string(::getpid()) + ".png");
   struct Case {

@@ -12,6 +12,8 @@ class Inspector {
   bool visible = false;
   // Draws the inspector's ImGui windows (between ImGui::NewFrame and ImGui::Render).
   void draw(World& world, const RenderStats& stats, float frameMs);
+  ObjectRef selected() const { return selected_; }
+  void select(ObjectRef o) { selected_ = o; }
 
  private:
   void drawTree(GameObject& obj);
