@@ -15,13 +15,6 @@ namespace {
 
 uint64_t nextSerial = 1;
 
-// The shape's centre pose in the world, from the transform as it is now.
-btTransform shapePose(const Collider& c, const physics_detail::ShapeGeom& g) {
-  const Transform& t = c.transform();
-  return physics_detail::toBt(t.position(), t.rotation()) *
-         btTransform(btQuaternion::getIdentity(), g.offset);
-}
-
 }  // namespace
 
 Collider::Collider() : serial_(nextSerial++) {}
@@ -37,12 +30,12 @@ void Collider::changed() {
 
 Bounds Collider::bounds() const {
   auto g = physics_detail::ShapeGeom::of(*this, transform().lossyScale());
-  return g.bounds(shapePose(*this, g));
+  return g.bounds(g.poseOf(*this));
 }
 
 Vec3 Collider::closestPoint(const Vec3& p) const {
   auto g = physics_detail::ShapeGeom::of(*this, transform().lossyScale());
-  return physics_detail::toVec(g.closestPoint(shapePose(*this, g), physics_detail::toBt(p)));
+  return physics_detail::toVec(g.closestPoint(g.poseOf(*this), physics_detail::toBt(p)));
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -341,6 +341,7 @@ void Scene::buildBody(BodyRec& b) {
     body.applyTorque(torque);
   }
   b.syncedStamp = Transform::currentStamp();
+  for (ColliderRec* rec : b.solids) rec->poseStamp = b.syncedStamp;
   for (ColliderRec* t : b.triggers) t->object->setUserIndex2(b.id);
 }
 

@@ -40,7 +40,7 @@ struct ColliderRec {
   btTransform local = btTransform::getIdentity();  // shape centre relative to its Bullet object
   int layer = 0;
   bool trigger = false;
-  uint64_t poseStamp = 0;  // transform stamp when the own object was last placed
+  uint64_t poseStamp = 0;  // transform stamp when last placed (own object) or built into its body
   size_t index = 0;        // in Scene::colliders_
 
   btCollisionObject* worldObject() const;  // own object, or the body's
@@ -126,6 +126,10 @@ class Scene {
   void removeOwnObject(ColliderRec& rec);
   void rebuildShape(ColliderRec& rec);
   void syncBody(BodyRec& b);
+  // A body's collider moved on the body (a child moved, anything rescaled): put it right.
+  bool onBodyChanged(const ColliderRec& rec) const;
+  bool fitsItsTransform(const ColliderRec& rec) const;
+  void refit(ColliderRec& rec);
   void writeBack(BodyRec& b);
   void enforceFreezes(BodyRec& b);
   BodyRec* bodyFor(const Collider& c) const;

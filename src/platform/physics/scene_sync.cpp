@@ -1,5 +1,6 @@
 // Keeping the Bullet world and the scene's transforms in step, and reading trigger pairs.
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
@@ -31,7 +32,11 @@ void Scene::sync() {
       rebuildShape(*rec);
       continue;
     }
-    if (rec->body || !c.transform().changedSince(rec->poseStamp)) continue;
+    if (rec->body) {
+      if (onBodyChanged(*rec)) refit(*rec);
+      continue;
+    }
+    if (!c.transform().changedSince(rec->poseStamp)) continue;
     // A static collider moved (maybe rescaled, maybe re-parented under a body): follow it.
     if (ShapeGeom::of(c, c.transform().lossyScale()) == rec->geom && !bodyFor(c)) {
       placeOwnObject(*rec);
@@ -61,6 +66,42 @@ void Scene::syncBody(BodyRec& b) {
   world_->updateSingleAabb(&body);
   for (ColliderRec* t : b.triggers) placeOwnObject(*t);
   b.syncedStamp = Transform::currentStamp();
+  // The same change may have rescaled the body's colliders.
+  std::vector<ColliderRec*> parts = b.solids;
+  parts.insert(parts.end(), b.triggers.begin(), b.triggers.end());
+  for (ColliderRec* rec : parts)
+    if (!fitsItsTransform(*rec)) refit(*rec);
+}
+
+// Whether a transform between the collider and its body (the body's own excluded: it moves
+// every step) was set since the collider was last built or placed.
+bool Scene::onBodyChanged(const ColliderRec& rec) const {
+  const Transform* bodyTransform = &rec.body->rb->transform();
+  for (const Transform* t = &rec.collider->transform(); t && t != bodyTransform; t = t->parent())
+    if (t->changeStamp() > rec.poseStamp) return true;
+  return false;
+}
+
+bool Scene::fitsItsTransform(const ColliderRec& rec) const {
+  const Collider& c = *rec.collider;
+  ShapeGeom g = ShapeGeom::of(c, c.transform().lossyScale());
+  if (!(g == rec.geom)) return false;
+  btTransform want = g.poseOf(c), have = rec.worldPose();
+  // Float noise from composing poses grows with the distance from the origin.
+  float slack = 1e-4f + 1e-6f * want.getOrigin().length();
+  if (want.getOrigin().distance2(have.getOrigin()) > slack * slack) return false;
+  for (int i = 0; i < 3; ++i)
+    if ((want.getBasis()[i] - have.getBasis()[i]).length2() > slack * slack) return false;
+  return true;
+}
+
+void Scene::refit(ColliderRec& rec) {
+  rec.poseStamp = Transform::currentStamp();
+  if (fitsItsTransform(rec)) return;
+  const Collider& c = *rec.collider;
+  if (!(ShapeGeom::of(c, c.transform().lossyScale()) == rec.geom)) return rebuildShape(rec);
+  if (rec.object) return placeOwnObject(rec);
+  buildBody(*rec.body);
 }
 
 void Scene::beforeStep() {

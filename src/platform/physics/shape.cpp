@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/object.h"
 #include "platform/physics/convert.h"
 
 namespace vorn::physics_detail {
@@ -51,6 +52,11 @@ ShapeGeom ShapeGeom::of(const Collider& c, const Vec3& lossyScale) {
     }
   }
   return g;
+}
+
+btTransform ShapeGeom::poseOf(const Collider& c) const {
+  const Transform& t = c.transform();
+  return toBt(t.position(), t.rotation()) * btTransform(btQuaternion::getIdentity(), offset);
 }
 
 bool ShapeGeom::operator==(const ShapeGeom& o) const {

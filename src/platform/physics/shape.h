@@ -22,6 +22,8 @@ struct ShapeGeom {
 
   // Reads the collider's size, centre and its object's scale.
   static ShapeGeom of(const Collider& c, const Vec3& lossyScale);
+  // The shape's centre pose in the world, from the collider's transform as it is now.
+  btTransform poseOf(const Collider& c) const;
   std::unique_ptr<btCollisionShape> makeShape() const;
   bool operator==(const ShapeGeom& o) const;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fixture.h"
 
 namespace vorn::testing {
@@ -109,6 +111,46 @@ TEST_F(ColliderTest, TriggerFlagMakesAColliderPassable) {
   auto& rb = sphere("Ball", {0, 2, 0}, 0.25f).gameObject().addComponent<Rigidbody>();
   frames(50);
   EXPECT_LT(rb.position().y, -1);
+}
+
+TEST_F(ColliderTest, ABodysCollidersFollowTheirTransformsOnTheBody) {
+  GameObject& car = object("Car", {0, 0, 0});
+  car.addComponent<SphereCollider>().setRadius(0.5f);
+  GameObject& arm = world.createObject("Arm", &car.transform());
+  arm.transform().setLocalPosition({0, 0, 2});
+  arm.addComponent<SphereCollider>().setRadius(0.5f);
+  GameObject& sensor = world.createObject("Sensor", &car.transform());
+  sensor.transform().setLocalPosition({0, 0, -2});
+  auto& zone = sensor.addComponent<SphereCollider>();
+  zone.setRadius(0.5f);
+  zone.setIsTrigger(true);
+  auto& rb = car.addComponent<Rigidbody>();
+  rb.setUseGravity(false);
+  frames(1);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    Vec3 now, gone;
+  } cases[] = {
+      {"child moved", [&] { arm.transform().setLocalPosition({0, 0, 5}); }, {0, 0, 5}, {0, 0, 2}},
+      {"trigger child moved", [&] { sensor.transform().setLocalPosition({0, 0, -5}); }, {0, 0, -5}, {0, 0, -2}},
+      {"child rescaled", [&] { arm.transform().setLocalScale({3, 3, 3}); }, {1.4f, 0, 5}, {0, 0, 20}},
+      // The body's own object: its sphere doubles, the arm's place on it too.
+      {"body rescaled", [&] { car.transform().setLocalScale({2, 2, 2}); }, {0.9f, 0, 0}, {0, 0, 5}},
+      {"body rescaled (arm)", [] {}, {0, 0, 10}, {0, 0, 5}},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_TRUE(at(c.now)) << c.what << ", at once";
+    EXPECT_FALSE(at(c.gone)) << c.what << ", at once";
+    frames(2);
+    EXPECT_TRUE(at(c.now)) << c.what << ", after steps";
+    EXPECT_FALSE(at(c.gone)) << c.what << ", after steps";
+  }
+  rb.setVelocity({1, 0, 0});
+  frames(10);
+  EXPECT_TRUE(at({0.2f, 0, 10}));
+  EXPECT_TRUE(at({0.2f, 0, -10}));  // the sensor, 5 out on a body twice the size
 }
 
 TEST_F(ColliderTest, AttachedRigidbodyFollowsTheHierarchy) {
