@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/virtual_control.h"
 
@@ -91,7 +92,14 @@ void DesktopControls::updateJoystick() {
   GameObject* obj = es.isHeld(id) ? es.pressedBy(id) : es.control(role::kJoystick);
   if (!obj) return;
   Rect r = screenRectOf(*obj);
-  if (!es.isHeld(id)) es.pointerDownOn(id, *obj, r.center());
+  if (!es.isHeld(id)) {
+    es.pointerDownOn(id, *obj, r.center());
+  } else if (const auto* stick = obj->getComponent<FixedJoystick>();
+             stick && stick->capturedBy() == FixedJoystick::kNoPointer) {
+    // Hidden and shown again while held, the stick let go: a drag through its centre takes it
+    // back, as a finger's would.
+    es.pointerMove(id, r.center());
+  }
   es.pointerMove(id, r.center() + d * (r.size * 0.5f));
 }
 

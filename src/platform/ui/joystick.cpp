@@ -31,6 +31,9 @@ void FixedJoystick::onPointerDown(const PointerEvent& e) {
 }
 
 void FixedJoystick::onDrag(const PointerEvent& e) {
+  // Drags come only from pointers that pressed the stick: one still down takes a free stick
+  // back (the stick was hidden and shown again, or the finger that held it lifted).
+  if (pointer_ == kNoPointer) pointer_ = e.pointerId;
   if (e.pointerId == pointer_) follow(e.position);
 }
 

@@ -176,6 +176,28 @@ TEST_F(AnimatorTest, BadNamesAreLoggedOnceWithTheNameAndTheRestWorks) {
   EXPECT_EQ(animator->currentStateName(), "Walk");
 }
 
+TEST_F(AnimatorTest, StatesAndTreesNamingMissingThingsAreLoggedOnceAndStillRun) {
+  controller->addFloat("X");
+  controller->addState("Idle", clip("idle", 1.0f)).setLoop().setSpeedParameter("No_Speed");
+  controller->addState("Move").blend2D("X", "No_Y", {{clip("left", 1.0f), {-1, 0}}, {clip("right", 1.0f), {1, 0}}});
+  controller->addState("Walk").blend1D("No_X", {{clip("slow", 1.0f), 0}, {clip("fast", 1.0f), 1}});
+  controller->setDefaultState("No_Default");
+  use();
+  for (int i = 0; i < 3; ++i) {
+    animator->advance(0.1f);
+    controller->addBool("Extra" + std::to_string(i));  // every change resolves the names again
+  }
+  for (const char* name : {"'No_Speed'", "'No_Y'", "'No_X'", "'No_Default'"}) EXPECT_EQ(countLines(name), 1) << name;
+  EXPECT_EQ(animator->currentStateName(), "Idle");  // the first state stands in for the default
+  EXPECT_NEAR(animator->normalizedTime(), 0.3f, 1e-5f);  // a missing speed multiplier reads 1
+  for (const char* state : {"Move", "Walk"}) {
+    animator->play(state);
+    animator->setFloat("X", 1);
+    animator->advance(0.25f);
+    EXPECT_NEAR(animator->normalizedTime(), 0.25f, 1e-5f) << state;  // a missing axis reads 0
+  }
+}
+
 TEST_F(AnimatorTest, NoControllerIsLoggedOnceAndNothingBreaks) {
   animator->setFloat("Speed", 1);
   animator->play("Idle");

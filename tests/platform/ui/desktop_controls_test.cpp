@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "platform/ui/joystick.h"
 #include "platform/ui/virtual_control.h"
 #include "ui_fixture.h"
@@ -97,6 +100,26 @@ TEST_F(DesktopControlsTest, KeyboardJoystickLeavesATouchOnTheStickAlone) {
   frame();
   EXPECT_NEAR(stick->Vertical(), 0.5f, 1e-4f);
   EXPECT_NEAR(stick->Horizontal(), 0, 1e-4f);
+}
+
+// Controls hidden and shown again while the key or the script still holds the stick.
+TEST_F(DesktopControlsTest, AHeldJoystickDrivesTheStickAgainOnceItShows) {
+  auto& dc = *world.service<DesktopControls>();
+  const std::function<void(bool)> holds[] = {[&](bool on) { key("D", on); },
+                                             [&](bool on) { dc.setScriptedJoystick(on ? std::optional<Vec2>(Vec2(1, 0)) : std::nullopt); }};
+  for (const auto& hold : holds) {
+    hold(true);
+    frame();
+    EXPECT_NEAR(stick->Horizontal(), 1, 1e-4f);
+    stick->gameObject().setActive(false);
+    frame();
+    stick->gameObject().setActive(true);
+    frame();
+    EXPECT_NEAR(stick->Horizontal(), 1, 1e-4f);
+    hold(false);
+    frame();
+    EXPECT_EQ(stick->Direction(), Vec2(0, 0));
+  }
 }
 
 TEST_F(DesktopControlsTest, RightMouseDragsTheCameraField) {

@@ -113,5 +113,22 @@ TEST_F(JoystickTest, DisablingReleasesTheStick) {
   EXPECT_FLOAT_EQ(stick->Horizontal(), 1);
 }
 
+TEST_F(JoystickTest, AFingerStillOnTheStickWhenItShowsAgainTakesItBack) {
+  hold(0, {0, 1});
+  frame();
+  stick->gameObject().setActive(false);
+  frame();
+  stick->gameObject().setActive(true);
+  frame();
+  EXPECT_EQ(stick->Direction(), Vec2(0, 0));  // nothing moved yet
+  pointer(0, PointerAction::Move, at({1, 0}));
+  frame();
+  EXPECT_FLOAT_EQ(stick->Horizontal(), 1);
+  EXPECT_EQ(stick->capturedBy(), 0);
+  pointer(0, PointerAction::Up, at({1, 0}));
+  frame();
+  EXPECT_EQ(stick->Direction(), Vec2(0, 0));
+}
+
 }  // namespace
 }  // namespace vorn::test

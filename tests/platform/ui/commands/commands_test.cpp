@@ -70,6 +70,12 @@ TEST_F(CommandsTest, DragMovesAcrossTheObjectOverItsSeconds) {
   ASSERT_EQ(uiJournal().size(), 7u);
   EXPECT_EQ(uiJournal().front(), "Button down 0");
   EXPECT_EQ(uiJournal().back(), "Button drag 0");
+  // Window pixels, y down: the drag ends 60 right and 30 up of the centre on screen.
+  const PointerEvent& last = world.find("Button")->getComponent<Probe>()->lastDrag;
+  EXPECT_EQ(last.pressPosition, Vec2(100, 100));
+  EXPECT_NEAR(last.position.x, 160, 1e-3f);
+  EXPECT_NEAR(last.position.y, 130, 1e-3f);
+  EXPECT_NEAR(last.delta.x, 10, 1e-3f);  // one sixth a frame
   ASSERT_TRUE(run("frames 1").ok);
   EXPECT_EQ(uiJournal().back(), "Button click 0");  // still over the button when lifted
   EXPECT_EQ(input().touchCount(), 1);
