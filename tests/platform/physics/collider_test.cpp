@@ -133,7 +133,10 @@ TEST_F(ColliderTest, ABodysCollidersFollowTheirTransformsOnTheBody) {
     Vec3 now, gone;
   } cases[] = {
       {"child moved", [&] { arm.transform().setLocalPosition({0, 0, 5}); }, {0, 0, 5}, {0, 0, 2}},
-      {"trigger child moved", [&] { sensor.transform().setLocalPosition({0, 0, -5}); }, {0, 0, -5}, {0, 0, -2}},
+      {"trigger child moved",
+       [&] { sensor.transform().setLocalPosition({0, 0, -5}); },
+       {0, 0, -5},
+       {0, 0, -2}},
       {"child rescaled", [&] { arm.transform().setLocalScale({3, 3, 3}); }, {1.4f, 0, 5}, {0, 0, 20}},
       // The body's own object: its sphere doubles, the arm's place on it too.
       {"body rescaled", [&] { car.transform().setLocalScale({2, 2, 2}); }, {0.9f, 0, 0}, {0, 0, 5}},

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "fixture.h"
 
 namespace vorn::testing {
@@ -110,6 +113,64 @@ TEST_F(RigidbodyTest, SettingTheTransformTeleportsAndKeepsVelocity) {
   EXPECT_TRUE(physics->checkSphere({-50, 0, 0}, 0.1f));
 }
 
+struct EnterExitCounter : Component {
+  VORN_COMPONENT(EnterExitCounter)
+ public:
+  int enters = 0, exits = 0;
+  void onTriggerEnter(Collider&) override { ++enters; }
+  void onTriggerExit(Collider&) override { ++exits; }
+};
+
+// The script's `place PATH X Y Z YAW` sets the object's transform; the body must go along
+// and stay there, whatever kind of body it is.
+TEST_F(RigidbodyTest, PlacedLikeTheScriptDoesTheBodyMovesForGood) {
+  floor();
+  struct Case {
+    const char* what;
+    bool gravity, kinematic;
+    C constraints;
+  } cases[] = {
+      {"resting on the floor", true, false, C::None},
+      {"walker-like: no gravity, rotation frozen", false, false, C::FreezeRotation},
+      {"kinematic", false, true, C::None},
+  };
+  const Vec3 target{15, 0.5f, -12};
+  const Quat yaw = math::euler(0, 90, 0);
+  for (const Case& c : cases) {
+    auto& rb = box(c.what, {0, 0.5f, 0}, {1, 1, 1}).gameObject().addComponent<Rigidbody>();
+    rb.setUseGravity(c.gravity);
+    rb.setIsKinematic(c.kinematic);
+    rb.setConstraints(c.constraints);
+    frames(20);
+    rb.transform().setPositionAndRotation(target, yaw);  // what `place` does
+    EXPECT_TRUE(physics->checkSphere(target, 0.1f)) << c.what << ": queries see it at once";
+    EXPECT_FALSE(physics->checkSphere({0, 0.5f, 0}, 0.1f)) << c.what;
+    frames(50);
+    EXPECT_NEAR(glm::length(rb.position() - target), 0, 0.02f) << c.what << ": no snap back";
+    EXPECT_NEAR(math::angle(rb.rotation(), yaw), 0, 0.1f) << c.what;
+    EXPECT_NEAR(glm::length(rb.velocity()), 0, 0.01f) << c.what;
+    EXPECT_TRUE(physics->checkSphere(target, 0.1f)) << c.what;
+    EXPECT_FALSE(physics->checkSphere({0, 0.5f, 0}, 0.1f)) << c.what;
+    rb.gameObject().setActive(false);  // out of the next case's way
+  }
+}
+
+TEST_F(RigidbodyTest, PlacingIntoATriggerEntersItAtTheNextStep) {
+  auto& zone = sphere("Arena", {40, 0, 40}, 3);
+  zone.setIsTrigger(true);
+  auto& log = zone.gameObject().addComponent<EnterExitCounter>();
+  auto& rb = sphere("Thug", {0, 0, 0}, 0.5f).gameObject().addComponent<Rigidbody>();
+  rb.setUseGravity(false);
+  frames(5);
+  rb.transform().setPositionAndRotation({40, 0, 41}, Quat(1, 0, 0, 0));
+  frames(1);
+  EXPECT_EQ(log.enters, 1);
+  rb.transform().setPositionAndRotation({-40, 0, 0}, Quat(1, 0, 0, 0));
+  frames(1);
+  EXPECT_EQ(log.exits, 1);
+  EXPECT_NEAR(rb.position().x, -40, 1e-4f);
+}
+
 TEST_F(RigidbodyTest, MovePositionArrivesAtTheNextStep) {
   auto& rb = sphere("Ball", {0, 0, 0}, 0.5f).gameObject().addComponent<Rigidbody>();
   rb.setUseGravity(false);
@@ -184,6 +245,49 @@ TEST_F(RigidbodyTest, ColliderOnABodyFallsWithIt) {
   EXPECT_LT(y, 9.0f);
   EXPECT_TRUE(physics->checkSphere({0, y + 1, 0}, 0.1f));
   EXPECT_FALSE(physics->checkSphere({0, 11, 0}, 0.1f));
+}
+
+// Reads the fields the dump shows and writes the ones a script `set` gives.
+struct FieldProbe : NullReflector {
+  std::map<std::string, std::string, std::less<>> text;
+  std::map<std::string, bool, std::less<>> flags;
+  std::map<std::string, Vec3, std::less<>> vectors;
+  bool write = false;
+  template <class T>
+  void visit(std::map<std::string, T, std::less<>>& m, std::string_view n, T& v) {
+    if (write) {
+      v = m.at(std::string(n));
+    } else {
+      m[std::string(n)] = v;
+    }
+  }
+  void field(std::string_view n, bool& v) override { visit(flags, n, v); }
+  void field(std::string_view n, std::string& v) override { visit(text, n, v); }
+  void field(std::string_view n, Vec3& v) override { visit(vectors, n, v); }
+  using NullReflector::field;
+};
+
+TEST_F(RigidbodyTest, DumpShowsVelocityGravityAndConstraintsAndSetWritesThem) {
+  auto& rb = sphere("Hero", {0, 0, 0}, 0.5f).gameObject().addComponent<Rigidbody>();
+  rb.setUseGravity(false);
+  rb.setConstraints(C::FreezeRotation | C::FreezePositionY);
+  rb.setVelocity({1, 2, 3});
+  FieldProbe probe;
+  rb.reflect(probe);
+  EXPECT_EQ(probe.vectors.at("velocity"), Vec3(1, 0, 3));
+  EXPECT_FALSE(probe.flags.at("useGravity"));
+  EXPECT_EQ(probe.text.at("constraints"), "FreezeRotation|FreezePositionY");
+
+  probe.write = true;
+  probe.vectors["velocity"] = {0, 0, 7};
+  probe.flags["useGravity"] = true;
+  probe.text["constraints"] = "FreezePositionX";
+  rb.reflect(probe);
+  EXPECT_EQ(rb.constraints(), C::FreezePositionX);
+  EXPECT_TRUE(rb.useGravity());
+  frames(1);
+  EXPECT_NEAR(rb.velocity().z, 7, 1e-4f);
+  EXPECT_LT(rb.velocity().y, 0) << "falls now";
 }
 
 TEST(RigidbodyConstraintsText, NamesRoundTrip) {
