@@ -7,12 +7,13 @@
 #endif
 #include "platform/core/screen.h"
 #include "platform/core/world.h"
+#include "platform/physics/module.h"
+#include "platform/gui/module.h"
+#include "platform/ui/module.h"
+#include "platform/render/module.h"
 #include "platform/save/module.h"
 #include "platform/ads/module.h"
 #include "platform/android/module.h"
-#include "platform/gui/module.h"
-#include "platform/ui/module.h"
-#include "platform/physics/module.h"
 #include "platform/minimap/module.h"
 // Each module adds its include and one install line below.
 
@@ -24,12 +25,13 @@ void installAll(World& world, const ModuleOptions& options) {
   screen.height = options.screenHeight;
   animation::install(world);
   audio::install(world);
+  physics::install(world);
+  ui::install(world);  // and input
+  gui::install(world);
+  render::install(world);
   save::install(world, options.saveDir);
   ads::install(world, AdsSettings::forRun(options.headless));
   android::install(world);
-  ui::install(world);  // and input
-  gui::install(world);
-  physics::install(world);
   minimap::install(world);
 #ifdef VORN_HAS_SDL_MIXER
   if (!options.headless) audio::useSdlMixer(world);
