@@ -13,8 +13,8 @@
 #include "app/window_bench_scene.h"
 #include "app/window_context.h"
 #include "platform/core/core.h"
-#include "platform/render/light.h"
 #include "platform/render/gl/gl_renderer.h"
+#include "platform/render/light.h"
 
 namespace {
 
@@ -51,7 +51,9 @@ Bench* bench(benchmark::State& state) {
 double processCpuSeconds() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
-  auto sec = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  auto sec = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+  };
   return sec(u.ru_utime) + sec(u.ru_stime);
 }
 
@@ -80,7 +82,8 @@ void BM_RenderFrame(benchmark::State& state) {
   double cpu = processCpuSeconds() - cpu0;
   sun->shadows = true;
   const gl::RenderStats& s = b->renderer->stats();
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["drawCalls"] = s.drawCalls;
   state.counters["boxDrawCalls"] = s.drawsByMesh[static_cast<int>(MeshKind::Box)];
   state.counters["meshDrawCalls"] = s.meshDrawCalls;
@@ -91,7 +94,13 @@ void BM_RenderFrame(benchmark::State& state) {
   // the machine is busy with.
   state.counters["cpuMsPerFrame"] = cpu * 1000.0 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_RenderFrame)->ArgName("shadows")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_RenderFrame)
+    ->ArgName("shadows")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 // The frame's CPU work outside the GL driver: the world step (components, physics, particles,
 // visibility, GUI pass) and the renderer's own preparation (batching, culling, sorting,

@@ -1,8 +1,8 @@
 #include "app/window_app.h"
 
 #include <chrono>
-#include <thread>
 #include <cstdio>
+#include <thread>
 
 #include "app/modules.h"
 #include "app/screenshot.h"
@@ -60,11 +60,16 @@ void WindowApp::handle(const SDL_Event& e) {
     switch (e.window.event) {
       case SDL_WINDOWEVENT_FOCUS_LOST:
       case SDL_WINDOWEVENT_MINIMIZED:
-      case SDL_WINDOWEVENT_HIDDEN: setPaused(!screenshot_); break;
+      case SDL_WINDOWEVENT_HIDDEN:
+        setPaused(!screenshot_);
+        break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
       case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_SHOWN: setPaused(false); break;
-      default: break;
+      case SDL_WINDOWEVENT_SHOWN:
+        setPaused(false);
+        break;
+      default:
+        break;
     }
   }
   if (e.type == SDL_KEYDOWN && !e.key.repeat) {

@@ -51,8 +51,9 @@ void buildCity(World& w) {
   };
   for (int i = 0; i < 400; ++i) {
     float h = rng.range(10.0f, 60.0f), g = rng.range(0.6f, 0.95f);
-    GameObject& b = box(w, "Building", blockCentre(i % 20, i / 20), {rng.range(12.0f, 20.0f), h, rng.range(12.0f, 20.0f)},
-                        Color(g, g * rng.range(0.9f, 1.0f), g * 1.02f));
+    GameObject& b =
+        box(w, "Building", blockCentre(i % 20, i / 20), {rng.range(12.0f, 20.0f), h, rng.range(12.0f, 20.0f)},
+            Color(g, g * rng.range(0.9f, 1.0f), g * 1.02f));
     MeshRenderer* r = b.getComponent<MeshRenderer>();
     r->texture = "windows";
     r->textureScale = {3, std::round(h / 4.0f)};
@@ -62,9 +63,11 @@ void buildCity(World& w) {
     Vec3 street = blockCentre(rng.range(0, 20), rng.range(0, 20)) + Vec3(15, 0, rng.range(-12.0f, 12.0f));
     if (i < 300) {
       Color paint(rng.range(0.1f, 1.0f), rng.range(0.1f, 0.9f), rng.range(0.1f, 0.9f));
-      box(w, "Car", street + Vec3(rng.range(-3.0f, 3.0f), 0.3f, 0), {1.8f, 1.4f, 4.2f}, paint, rng.range(-5.0f, 5.0f));
+      box(w, "Car", street + Vec3(rng.range(-3.0f, 3.0f), 0.3f, 0), {1.8f, 1.4f, 4.2f}, paint,
+          rng.range(-5.0f, 5.0f));
     } else if (i < 500) {
-      box(w, "Crate", street + Vec3(rng.range(-6.0f, 6.0f), 0, 0), Vec3(1.0f), Color(0.6f, 0.45f, 0.25f), rng.range(0.0f, 90.0f));
+      box(w, "Crate", street + Vec3(rng.range(-6.0f, 6.0f), 0, 0), Vec3(1.0f), Color(0.6f, 0.45f, 0.25f),
+          rng.range(0.0f, 90.0f));
     } else {
       box(w, "WayPoint", street, Vec3(1.0f), Color(1, 1, 1, 0));
     }

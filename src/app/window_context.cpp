@@ -12,7 +12,8 @@ GlWindow::~GlWindow() {
 
 bool GlWindow::tryContext(bool gles, const WindowConfig& config, std::string& why) {
   SDL_GL_ResetAttributes();
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -20,8 +21,10 @@ bool GlWindow::tryContext(bool gles, const WindowConfig& config, std::string& wh
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-  window_ = SDL_CreateWindow("Vorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
+  Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  window_ = SDL_CreateWindow("Vorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                             config.height, flags);
   if (!window_) {
     why = SDL_GetError();
     return false;
@@ -54,7 +57,8 @@ bool GlWindow::open(const WindowConfig& config, std::string& error) {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
-  vsync_ = config.vsync && SDL_GL_SetSwapInterval(1) == 0;  // not every driver can; the loop paces itself then
+  vsync_ =
+      config.vsync && SDL_GL_SetSwapInterval(1) == 0;  // not every driver can; the loop paces itself then
   if (!vsync_) SDL_GL_SetSwapInterval(0);
   return true;
 }
@@ -62,7 +66,8 @@ bool GlWindow::open(const WindowConfig& config, std::string& error) {
 int GlWindow::refreshRate() const {
   SDL_DisplayMode mode;
   int display = SDL_GetWindowDisplayIndex(window_);
-  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    return mode.refresh_rate;
   return 60;
 }
 

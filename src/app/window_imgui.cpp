@@ -36,7 +36,8 @@ bool WindowImGui::start(SDL_Window* window, SDL_GLContext context, bool gles, Wo
   ImGui_ImplSDL2_InitForOpenGL(window, context);
   ImGui_ImplOpenGL3_Init("#version 330 core");
   running_ = true;
-  if (Gui* g = world.service<Gui>()) g->setBackend(std::make_shared<gl::ImGuiGuiBackend>(world, textures, font));
+  if (Gui* g = world.service<Gui>())
+    g->setBackend(std::make_shared<gl::ImGuiGuiBackend>(world, textures, font));
   return true;
 }
 
@@ -49,11 +50,14 @@ bool WindowImGui::handle(const SDL_Event& e, bool inspectorShown) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
-    case SDL_MOUSEWHEEL: return io.WantCaptureMouse;
+    case SDL_MOUSEWHEEL:
+      return io.WantCaptureMouse;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-    case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
-    default: return false;
+    case SDL_TEXTINPUT:
+      return io.WantCaptureKeyboard;
+    default:
+      return false;
   }
 }
 

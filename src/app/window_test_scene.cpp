@@ -26,7 +26,8 @@ class GuiSwatch : public Component {
     gui->drawTexture(Rect{render_test::kGuiSwatchMin, render_test::kGuiSwatchSize}, "renderTestSwatch");
     GuiStyle style;
     style.fontSize = 20;
-    gui->label(Rect{{render_test::kGuiSwatchMin.x, render_test::kGuiSwatchMin.y + 90}, {160, 30}}, "GUI label", style);
+    gui->label(Rect{{render_test::kGuiSwatchMin.x, render_test::kGuiSwatchMin.y + 90}, {160, 30}},
+               "GUI label", style);
   }
 };
 

@@ -101,8 +101,8 @@ class Screenshot : public ::testing::TestWithParam<const char*> {
   }
   static void expectNear(const Vec3& got, const Vec3& want, float tolerance, const char* what) {
     EXPECT_LT(glm::distance(got, want), tolerance)
-        << what << ": got (" << got.x << ", " << got.y << ", " << got.z << ") want (" << want.x << ", " << want.y
-        << ", " << want.z << ")";
+        << what << ": got (" << got.x << ", " << got.y << ", " << got.z << ") want (" << want.x << ", "
+        << want.y << ", " << want.z << ")";
   }
   const Picture& pic() const { return *picture_; }
 
@@ -143,10 +143,11 @@ TEST_P(Screenshot, UiPanelAndGuiSwatchAtTheirRects) {
   const float k = 720.0f / 1080.0f;
   Vec2 centre = (render_test::kPanelMin + render_test::kPanelSize * 0.5f) * k;
   const Color& panel = render_test::kPanel;
-  expectNear(pic().at(static_cast<int>(centre.x), static_cast<int>(720 - centre.y)), {panel.r, panel.g, panel.b},
-             0.03f, "panel");
+  expectNear(pic().at(static_cast<int>(centre.x), static_cast<int>(720 - centre.y)),
+             {panel.r, panel.g, panel.b}, 0.03f, "panel");
   Vec2 swatch = render_test::kGuiSwatchMin + render_test::kGuiSwatchSize * 0.5f;
-  expectNear(pic().at(static_cast<int>(swatch.x), static_cast<int>(swatch.y)), {1, 0, 1}, 0.03f, "GUI swatch");
+  expectNear(pic().at(static_cast<int>(swatch.x), static_cast<int>(swatch.y)), {1, 0, 1}, 0.03f,
+             "GUI swatch");
 }
 
 TEST_P(Screenshot, TitleTextIsDrawn) {
@@ -162,7 +163,8 @@ TEST(ScreenshotInspector, ScriptShowsTheDeveloperInspector) {
   fs::path script = fs::temp_directory_path() / ("vorn_inspector_" + std::to_string(::getpid()) + ".txt");
   fs::path file = fs::temp_directory_path() / ("vorn_inspector_" + std::to_string(::getpid()) + ".png");
   std::ofstream(script) << "frames 1\ninspector on\ninspector select \"Red Box\"\n";
-  RunResult r = vorn("--screenshot " + file.string() + " --frames 3 --scene \"Render Test\" --script " + script.string());
+  RunResult r = vorn("--screenshot " + file.string() + " --frames 3 --scene \"Render Test\" --script " +
+                     script.string());
   fs::remove(script);
   if (noGl(r)) GTEST_SKIP() << r.err;
   ASSERT_EQ(r.code, 0) << r.err;

@@ -23,15 +23,15 @@ enum class CameraClear { Skybox, SolidColor, DepthOnly, Nothing };
 class Camera : public Component {
   VORN_COMPONENT(Camera)
  public:
-  float fieldOfView = 60.0f;      // vertical, degrees
+  float fieldOfView = 60.0f;  // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
   // Normalised viewport (x, y from the bottom-left, width, height) of the picture.
   Vec4 rect{0, 0, 1, 1};
-  int depth = 0;                  // drawing order: lower first
+  int depth = 0;  // drawing order: lower first
   CameraClear clearFlags = CameraClear::Skybox;
   Color backgroundColor{0.53f, 0.71f, 0.90f, 1.0f};  // the sky when clearing
-  uint32_t cullingMask = kAllLayers;  // layers this camera draws and sees
+  uint32_t cullingMask = kAllLayers;                 // layers this camera draws and sees
 
   // The picture in pixels: the screen's size times the viewport rectangle.
   int pixelWidth() const;

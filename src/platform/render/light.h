@@ -14,7 +14,7 @@ class Light : public Component {
  public:
   Color color{1.0f, 0.96f, 0.88f, 1.0f};
   float intensity = 1.0f;
-  bool shadows = true;          // soft (filtered) shadows from the first shadowing light
+  bool shadows = true;           // soft (filtered) shadows from the first shadowing light
   float shadowStrength = 0.75f;  // 0 none .. 1 black
   float shadowDistance = 80.0f;  // metres around the camera that receive shadows
 
@@ -28,8 +28,8 @@ struct RenderSettings {
   Color ambient{0.42f, 0.45f, 0.52f, 1.0f};
   bool fog = true;
   Color fogColor{0.62f, 0.74f, 0.88f, 1.0f};
-  float fogStart = 60.0f;   // linear fog from here ...
-  float fogEnd = 350.0f;    // ... to fully fogged here
+  float fogStart = 60.0f;  // linear fog from here ...
+  float fogEnd = 350.0f;   // ... to fully fogged here
 
   static RenderSettings& of(World& world) {
     if (RenderSettings* s = world.service<RenderSettings>()) return *s;

@@ -23,8 +23,8 @@ void addQuad(MeshData& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 
 MeshData box() {
   MeshData m;
-  const std::array<Vec3, 6> normals{Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 1, 0),
-                                    Vec3(0, -1, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)};
+  const std::array<Vec3, 6> normals{Vec3(1, 0, 0),  Vec3(-1, 0, 0), Vec3(0, 1, 0),
+                                    Vec3(0, -1, 0), Vec3(0, 0, 1),  Vec3(0, 0, -1)};
   for (const Vec3& n : normals) {
     // u, v span the face with cross(u, v) == n; on the sides u is up, so textures stand upright.
     Vec3 u = std::abs(n.y) > 0.5f ? Vec3(n.y, 0, 0) : Vec3(0, 1, 0);
@@ -49,12 +49,14 @@ MeshData lathe(const std::vector<Vec4>& profile) {
       float a = 2.0f * math::kPi * static_cast<float>(j) / kSegments;
       float c = std::cos(a), s = std::sin(a);
       addVertex(m, {p.x * c, p.y, p.x * s}, glm::normalize(Vec3(p.z * c, p.w, p.z * s)),
-                {static_cast<float>(j) / kSegments, static_cast<float>(i) / static_cast<float>(profile.size() - 1)});
+                {static_cast<float>(j) / kSegments,
+                 static_cast<float>(i) / static_cast<float>(profile.size() - 1)});
     }
   }
   const uint32_t row = kSegments + 1;
   for (uint32_t i = 0; i + 1 < profile.size(); ++i)
-    for (uint32_t j = 0; j < kSegments; ++j) addQuad(m, i * row + j, (i + 1) * row + j, i * row + j + 1, (i + 1) * row + j + 1);
+    for (uint32_t j = 0; j < kSegments; ++j)
+      addQuad(m, i * row + j, (i + 1) * row + j, i * row + j + 1, (i + 1) * row + j + 1);
   return m;
 }
 
@@ -74,7 +76,8 @@ void disc(MeshData& m, float y, float r, bool up) {
   uint32_t first = static_cast<uint32_t>(m.positions.size());
   for (int j = 0; j <= kSegments; ++j) {
     float a = 2.0f * math::kPi * static_cast<float>(j) / kSegments;
-    addVertex(m, {r * std::cos(a), y, r * std::sin(a)}, n, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+    addVertex(m, {r * std::cos(a), y, r * std::sin(a)}, n,
+              {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
   }
   for (uint32_t j = 0; j < kSegments; ++j) {
     if (up)
@@ -118,7 +121,8 @@ MeshData plane() {
     }
   const uint32_t row = n + 1;
   for (uint32_t i = 0; i < n; ++i)
-    for (uint32_t j = 0; j < n; ++j) addQuad(m, i * row + j, (i + 1) * row + j, i * row + j + 1, (i + 1) * row + j + 1);
+    for (uint32_t j = 0; j < n; ++j)
+      addQuad(m, i * row + j, (i + 1) * row + j, i * row + j + 1, (i + 1) * row + j + 1);
   return m;
 }
 

@@ -22,11 +22,15 @@ void Renderer::onDestroy() { VisibilitySystem::of(world()).remove(*this); }
 
 Bounds MeshRenderer::localBounds() const {
   switch (mesh) {
-    case MeshKind::Box: return {{0, 0, 0}, {0.5f, 0.5f, 0.5f}};
-    case MeshKind::Sphere: return {{0, 0, 0}, {0.5f, 0.5f, 0.5f}};
+    case MeshKind::Box:
+      return {{0, 0, 0}, {0.5f, 0.5f, 0.5f}};
+    case MeshKind::Sphere:
+      return {{0, 0, 0}, {0.5f, 0.5f, 0.5f}};
     case MeshKind::Capsule:
-    case MeshKind::Cylinder: return {{0, 0, 0}, {0.5f, 1.0f, 0.5f}};
-    case MeshKind::Plane: return {{0, 0, 0}, {5.0f, 0.0f, 5.0f}};
+    case MeshKind::Cylinder:
+      return {{0, 0, 0}, {0.5f, 1.0f, 0.5f}};
+    case MeshKind::Plane:
+      return {{0, 0, 0}, {5.0f, 0.0f, 5.0f}};
   }
   return {};
 }

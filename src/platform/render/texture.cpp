@@ -25,7 +25,9 @@ uint32_t hash(int x, int y) {
 }
 
 uint32_t checker(int x, int y) { return ((x / 8 + y / 8) % 2) ? rgba(235, 235, 235) : rgba(170, 170, 170); }
-uint32_t grid(int x, int y) { return (x % 16 == 0 || y % 16 == 0) ? rgba(120, 120, 120) : rgba(245, 245, 245); }
+uint32_t grid(int x, int y) {
+  return (x % 16 == 0 || y % 16 == 0) ? rgba(120, 120, 120) : rgba(245, 245, 245);
+}
 // A facade cell: a window pane with a frame around it.
 uint32_t windows(int x, int y) {
   int cx = x % 16, cy = y % 16;
@@ -48,7 +50,8 @@ uint32_t dot(int x, int y) {
 // An arrow pointing up (the minimap's hero mark).
 uint32_t arrow(int x, int y) {
   float u = (static_cast<float>(x) + 0.5f) / kSize - 0.5f, v = 1.0f - (static_cast<float>(y) + 0.5f) / kSize;
-  bool inside = v > 0.1f && v < 0.95f && std::fabs(u) < (0.95f - v) * 0.5f && !(v < 0.3f && std::fabs(u) < 0.3f - v);
+  bool inside =
+      v > 0.1f && v < 0.95f && std::fabs(u) < (0.95f - v) * 0.5f && !(v < 0.3f && std::fabs(u) < 0.3f - v);
   return inside ? rgba(255, 255, 255) : rgba(255, 255, 255, 0);
 }
 
@@ -85,8 +88,9 @@ std::shared_ptr<Texture> Texture::solid(int w, int h, uint32_t c) {
 }
 
 std::shared_ptr<Texture> builtinTexture(const std::string& name) {
-  static const std::unordered_map<std::string, Painter> painters{
-      {"checker", checker}, {"grid", grid}, {"windows", windows}, {"asphalt", asphalt}, {"dot", dot}, {"arrow", arrow}};
+  static const std::unordered_map<std::string, Painter> painters{{"checker", checker}, {"grid", grid},
+                                                                 {"windows", windows}, {"asphalt", asphalt},
+                                                                 {"dot", dot},         {"arrow", arrow}};
   static std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
   auto it = painters.find(name);
   if (it == painters.end()) return nullptr;

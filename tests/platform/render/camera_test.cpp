@@ -1,9 +1,10 @@
 // Camera projection: screen points, rays, pixel size from the screen.
+#include "platform/render/camera.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/core.h"
 #include "platform/core/screen.h"
-#include "platform/render/camera.h"
 
 namespace vorn {
 namespace {

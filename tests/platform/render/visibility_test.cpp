@@ -75,12 +75,12 @@ TEST_F(VisibilityTest, BoundsTouchingTheFrustumEdgeCount) {
     bool visible;
   };
   const Case cases[] = {
-      {{10.6f, 0, 10}, true},     // centre outside, half-extent 0.5 still inside
-      {{11.4f, 0, 10}, false},    // wholly outside to the right (10.77 at its far face)
-      {{0, 0, 0.1f}, true},       // straddles the near plane
-      {{0, 0, 1000.3f}, true},    // straddles the far plane
-      {{0, 0, 1001.0f}, false},   // beyond the far plane
-      {{0, 6.7f, 10}, false},     // above the top plane (6.06 at its far face)
+      {{10.6f, 0, 10}, true},    // centre outside, half-extent 0.5 still inside
+      {{11.4f, 0, 10}, false},   // wholly outside to the right (10.77 at its far face)
+      {{0, 0, 0.1f}, true},      // straddles the near plane
+      {{0, 0, 1000.3f}, true},   // straddles the far plane
+      {{0, 0, 1001.0f}, false},  // beyond the far plane
+      {{0, 6.7f, 10}, false},    // above the top plane (6.06 at its far face)
   };
   for (const Case& c : cases) {
     place(c.position);

@@ -47,7 +47,8 @@ class EffectsPass {
   void submit(const PreparedEffects& p, TextureCache& textures, RenderStats& stats);
 
  private:
-  void draw(const PreparedEffects& p, const std::vector<EffectVertex>& vertices, GLuint texture, RenderStats& stats);
+  void draw(const PreparedEffects& p, const std::vector<EffectVertex>& vertices, GLuint texture,
+            RenderStats& stats);
   Program program_;
   GLuint vao_ = 0, vbo_ = 0;
 };

@@ -1,11 +1,11 @@
 // A TTF font rasterised once into an atlas with stb_truetype (Latin-1), and laid out at any
 // pixel size by scaling the baked glyphs.
 #pragma once
+#include <stb_truetype.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <stb_truetype.h>
 
 #include "platform/math/math.h"
 #include "platform/render/gl/gl.h"
@@ -16,7 +16,7 @@ namespace vorn::gl {
 std::string fontDirectory();
 
 struct GlyphQuad {
-  Vec2 p0, p1;    // pixels from the pen, y down from the baseline
+  Vec2 p0, p1;  // pixels from the pen, y down from the baseline
   Vec2 uv0, uv1;
 };
 

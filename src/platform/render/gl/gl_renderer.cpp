@@ -43,7 +43,8 @@ std::unique_ptr<GlRenderer> GlRenderer::create(bool gles, std::string& error) {
 }
 
 bool GlRenderer::init(std::string& error) {
-  return fonts_.load(error) && batch_.init(gles_, error) && scene_.init(gles_, error) && effects_.init(gles_, error);
+  return fonts_.load(error) && batch_.init(gles_, error) && scene_.init(gles_, error) &&
+         effects_.init(gles_, error);
 }
 
 void GlRenderer::prepare(World& world, int width, int height) {
@@ -124,7 +125,8 @@ std::vector<unsigned char> GlRenderer::readPixels(int width, int height) {
   // GL rows run from the bottom.
   const size_t row = static_cast<size_t>(width) * 4;
   for (int y = 0; y < height / 2; ++y)
-    std::swap_ranges(px.begin() + static_cast<std::ptrdiff_t>(y * row), px.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+    std::swap_ranges(px.begin() + static_cast<std::ptrdiff_t>(y * row),
+                     px.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
                      px.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
   return px;
 }

@@ -12,7 +12,8 @@ void paintGui(World& world, const std::vector<GuiCall>& calls, int width, int he
   for (const GuiCall& c : calls) {
     Rect r = c.rect.flippedY(static_cast<float>(height));  // GUI y runs down, the batch's up
     if (c.kind == GuiCall::Kind::Label) {
-      TextRun run{c.text, false, tinted(c.style.textColor, c.color), c.style.fontSize > 0 ? c.style.fontSize : 12};
+      TextRun run{c.text, false, tinted(c.style.textColor, c.color),
+                  c.style.fontSize > 0 ? c.style.fontSize : 12};
       text.draw(batch, {run}, r, c.style.alignment, 1.0f, false);
     } else if (!c.texture.empty()) {
       batch.quad(r, {0, 1}, {1, 0}, c.color, textures.get(world, c.texture));

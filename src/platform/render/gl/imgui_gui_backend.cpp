@@ -9,9 +9,7 @@ namespace vorn::gl {
 
 namespace {
 
-ImU32 packed(const Color& c) {
-  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
-}
+ImU32 packed(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
 Color tinted(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -23,8 +21,8 @@ void ImGuiGuiBackend::draw(const GuiCall& call) {
   if (call.kind == GuiCall::Kind::Texture || call.kind == GuiCall::Kind::Button) {
     if (call.color.a <= 0 || call.texture.empty()) return;  // an invisible button draws nothing
     GLuint tex = textures_.get(world_, call.texture);
-    list->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(tex)), p0, p1, ImVec2(0, 0), ImVec2(1, 1),
-                   packed(call.color));
+    list->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(tex)), p0, p1, ImVec2(0, 0),
+                   ImVec2(1, 1), packed(call.color));
     return;
   }
   ImFont* font = font_ ? font_ : ImGui::GetFont();

@@ -12,7 +12,8 @@ namespace vorn::gl {
 class ImGuiGuiBackend : public GuiBackend {
  public:
   // `fonts` holds the label font, baked at `bakedSize` pixels (ImGui scales it per label).
-  ImGuiGuiBackend(World& world, TextureCache& textures, ImFont* font) : world_(world), textures_(textures), font_(font) {}
+  ImGuiGuiBackend(World& world, TextureCache& textures, ImFont* font)
+      : world_(world), textures_(textures), font_(font) {}
   void draw(const GuiCall& call) override;
 
  private:

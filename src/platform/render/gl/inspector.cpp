@@ -28,7 +28,9 @@ class FieldEditor : public Reflector {
   }
   void field(std::string_view n, Vec2& v) override { ImGui::DragFloat2(label(n), &v.x, 0.05f); }
   void field(std::string_view n, Vec3& v) override { ImGui::DragFloat3(label(n), &v.x, 0.05f); }
-  void field(std::string_view n, Quat& v) override { ImGui::Text("%s: (%.3f, %.3f, %.3f, %.3f)", label(n), v.x, v.y, v.z, v.w); }
+  void field(std::string_view n, Quat& v) override {
+    ImGui::Text("%s: (%.3f, %.3f, %.3f, %.3f)", label(n), v.x, v.y, v.z, v.w);
+  }
   void field(std::string_view n, Color& v) override { ImGui::ColorEdit4(label(n), &v.r); }
   void field(std::string_view n, ObjectRef& v) override {
     GameObject* o = v.get();
@@ -36,7 +38,8 @@ class FieldEditor : public Reflector {
   }
   void field(std::string_view n, RefBase& v) override {
     Component* c = v.getBase();
-    ImGui::Text("%s: %s", label(n), c ? (c->gameObject().path() + " " + std::string(c->typeName())).c_str() : "(none)");
+    ImGui::Text("%s: %s", label(n),
+                c ? (c->gameObject().path() + " " + std::string(c->typeName())).c_str() : "(none)");
   }
   void field(std::string_view n, std::vector<ObjectRef>& v) override { list(n, v.size()); }
   void field(std::string_view n, std::vector<float>& v) override { list(n, v.size()); }
@@ -53,7 +56,9 @@ class FieldEditor : public Reflector {
     }
   }
   bool wantsOps() const override { return true; }
-  void opImpl(std::string_view name, OpFn fn) override { ops_.emplace_back(std::string(name), std::move(fn)); }
+  void opImpl(std::string_view name, OpFn fn) override {
+    ops_.emplace_back(std::string(name), std::move(fn));
+  }
 
   void drawOps() {
     for (auto& [name, fn] : ops_) {
@@ -80,7 +85,8 @@ void Inspector::draw(World& world, const RenderStats& stats, float frameMs) {
   ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize(ImVec2(330, 520), ImGuiCond_FirstUseEver);
   if (ImGui::Begin("Objects (F1)", &visible)) {
-    ImGui::Text("%.1f ms  %d draws  %d meshes  %d tris", frameMs, stats.drawCalls, stats.meshInstances, stats.triangles);
+    ImGui::Text("%.1f ms  %d draws  %d meshes  %d tris", frameMs, stats.drawCalls, stats.meshInstances,
+                stats.triangles);
     ImGui::Text("%zu objects, scene \"%s\"", world.objectCount(), world.sceneName().c_str());
     ImGui::Separator();
     for (auto& root : world.roots()) drawTree(*root);

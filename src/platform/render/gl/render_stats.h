@@ -4,11 +4,11 @@
 namespace vorn::gl {
 
 struct RenderStats {
-  int drawCalls = 0;       // every draw call of the frame
-  int meshDrawCalls = 0;   // instanced mesh draws (main and shadow passes)
-  int meshInstances = 0;   // meshes drawn in the main passes
-  int triangles = 0;       // triangles submitted in the main passes
-  int shadowCasters = 0;   // meshes drawn into the shadow map
+  int drawCalls = 0;        // every draw call of the frame
+  int meshDrawCalls = 0;    // instanced mesh draws (main and shadow passes)
+  int meshInstances = 0;    // meshes drawn in the main passes
+  int triangles = 0;        // triangles submitted in the main passes
+  int shadowCasters = 0;    // meshes drawn into the shadow map
   int drawsByMesh[5] = {};  // mesh draws by MeshKind (main and shadow passes)
   void reset() { *this = {}; }
 };

@@ -69,7 +69,8 @@ void ScenePass::collect(World& world, TextureCache& textures) {
     if (!mr || !mr->isActiveAndEnabled() || mr->drawsNothing()) continue;
     GLuint tex = textures.get(world, mr->texture);
     bool transparent = mr->isTransparent();
-    uint64_t key = (static_cast<uint64_t>(tex) << 8) | (static_cast<uint64_t>(mr->mesh) << 1) | (transparent ? 1 : 0);
+    uint64_t key =
+        (static_cast<uint64_t>(tex) << 8) | (static_cast<uint64_t>(mr->mesh) << 1) | (transparent ? 1 : 0);
     auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
     if (added) batches_.push_back({mr->mesh, tex, transparent, {}});
     Item item;
@@ -143,7 +144,8 @@ void ScenePass::prepareShadows(World& world, const View& view, PreparedView& out
   // Only what lies between the sun and the shaded disc can cast into it: from well above the
   // tallest building towards the sun, to the far side of the disc.
   const float reach = radius + 150.0f;
-  Mat4 proj = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - reach, c.z + radius);
+  Mat4 proj =
+      glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - reach, c.z + radius);
   out.lightViewProj = proj * lightView;
   out.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
   Frustum lightFrustum(out.lightViewProj);
@@ -155,7 +157,8 @@ void ScenePass::prepareShadows(World& world, const View& view, PreparedView& out
         if (it.casts && (it.layerBit & view.cullingMask) && lightFrustum.intersects(it.bounds))
           out.casters.push_back(it.instance);
     }
-    if (out.casters.size() > first) out.casterRanges.push_back({static_cast<MeshKind>(k), 0, first, out.casters.size() - first});
+    if (out.casters.size() > first)
+      out.casterRanges.push_back({static_cast<MeshKind>(k), 0, first, out.casters.size() - first});
   }
   out.shadows = true;
 }
@@ -186,7 +189,8 @@ void ScenePass::submitShadows(const PreparedView& p, RenderStats& stats) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void ScenePass::submitSky(const View& view, const Camera& camera, const RenderSettings& settings, RenderStats& stats) {
+void ScenePass::submitSky(const View& view, const Camera& camera, const RenderSettings& settings,
+                          RenderStats& stats) {
   // After the opaque meshes, against the depth buffer: the sky shades only what shows.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -228,7 +232,8 @@ void ScenePass::setLighting(const PreparedView& p) {
   glActiveTexture(GL_TEXTURE0);
 }
 
-void ScenePass::submitRanges(const PreparedView& p, const std::vector<DrawRange>& ranges, RenderStats& stats) {
+void ScenePass::submitRanges(const PreparedView& p, const std::vector<DrawRange>& ranges,
+                             RenderStats& stats) {
   if (ranges.empty()) return;
   if (uploaded_ != &p) {
     meshes_->upload(p.instances);

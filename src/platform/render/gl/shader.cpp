@@ -37,7 +37,8 @@ std::string firstLine(std::string s) {
 }  // namespace
 
 std::string shaderHeader(bool gles) {
-  return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n"
+  return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp "
+                "sampler2DShadow;\n"
               : "#version 330 core\n";
 }
 

@@ -11,7 +11,8 @@ bool Fonts::load(std::string& error) {
 
 namespace {
 
-void finishLine(std::vector<TextPainter::Line>& lines, TextPainter::Line& line, float fallbackPx, const Font& f) {
+void finishLine(std::vector<TextPainter::Line>& lines, TextPainter::Line& line, float fallbackPx,
+                const Font& f) {
   if (line.height <= 0) {
     line.ascent = f.ascent(fallbackPx);
     line.height = f.lineHeight(fallbackPx);
@@ -22,8 +23,8 @@ void finishLine(std::vector<TextPainter::Line>& lines, TextPainter::Line& line, 
 
 }  // namespace
 
-std::vector<TextPainter::Line> TextPainter::layout(const std::vector<TextRun>& runs, float scale, float maxWidth,
-                                                   bool forceBold) {
+std::vector<TextPainter::Line> TextPainter::layout(const std::vector<TextRun>& runs, float scale,
+                                                   float maxWidth, bool forceBold) {
   std::vector<Line> lines;
   Line line;
   float lastPx = runs.empty() ? 14.0f * scale : static_cast<float>(runs.front().size) * scale;

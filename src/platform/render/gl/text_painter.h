@@ -22,8 +22,8 @@ class TextPainter {
  public:
   explicit TextPainter(Fonts& fonts) : fonts_(fonts) {}
   // `rect` in pixels (y up); each run's size is multiplied by `scale` to get pixels.
-  void draw(Batch2D& batch, const std::vector<TextRun>& runs, const Rect& rect, TextAnchor anchor, float scale,
-            bool wrap = true, bool forceBold = false);
+  void draw(Batch2D& batch, const std::vector<TextRun>& runs, const Rect& rect, TextAnchor anchor,
+            float scale, bool wrap = true, bool forceBold = false);
   // Width and height the runs take unwrapped.
   Vec2 measure(const std::vector<TextRun>& runs, float scale, bool forceBold = false);
 

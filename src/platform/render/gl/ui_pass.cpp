@@ -59,16 +59,21 @@ void UiPass::drawOverlay(const AdOverlay& ad, int width, int height) {
   GLuint white = textures_.white();
   batch_.quad(Rect{{0, 0}, {w, h}}, {0, 0}, {1, 1}, Color(0.06f, 0.07f, 0.1f, 0.96f), white);
   Color accent = ad.kind == AdKind::Rewarded ? Color(0.98f, 0.75f, 0.2f, 1) : Color(0.3f, 0.7f, 1.0f, 1);
-  batch_.quad(Rect{{w * 0.2f, h * 0.3f}, {w * 0.6f, h * 0.4f}}, {0, 0}, {1, 1}, Color(0.14f, 0.16f, 0.22f, 1), white);
+  batch_.quad(Rect{{w * 0.2f, h * 0.3f}, {w * 0.6f, h * 0.4f}}, {0, 0}, {1, 1}, Color(0.14f, 0.16f, 0.22f, 1),
+              white);
   TextRun head{ad.headline, true, Color(1, 1, 1, 1), 64};
-  text_.draw(batch_, {head}, Rect{{w * 0.2f, h * 0.5f}, {w * 0.6f, h * 0.16f}}, TextAnchor::MiddleCenter, scale);
+  text_.draw(batch_, {head}, Rect{{w * 0.2f, h * 0.5f}, {w * 0.6f, h * 0.16f}}, TextAnchor::MiddleCenter,
+             scale);
   TextRun line{ad.message, false, Color(0.85f, 0.88f, 0.95f, 1), 36};
-  text_.draw(batch_, {line}, Rect{{w * 0.2f, h * 0.36f}, {w * 0.6f, h * 0.12f}}, TextAnchor::MiddleCenter, scale);
+  text_.draw(batch_, {line}, Rect{{w * 0.2f, h * 0.36f}, {w * 0.6f, h * 0.12f}}, TextAnchor::MiddleCenter,
+             scale);
   TextRun by{ad.advertiser, false, Color(0.6f, 0.65f, 0.75f, 1), 24};
-  text_.draw(batch_, {by}, Rect{{w * 0.2f, h * 0.31f}, {w * 0.6f, h * 0.05f}}, TextAnchor::MiddleCenter, scale);
+  text_.draw(batch_, {by}, Rect{{w * 0.2f, h * 0.31f}, {w * 0.6f, h * 0.05f}}, TextAnchor::MiddleCenter,
+             scale);
   if (ad.kind == AdKind::Rewarded) {
     batch_.quad(Rect{{0, 0}, {w, h * 0.012f}}, {0, 0}, {1, 1}, Color(1, 1, 1, 0.2f), white);
-    batch_.quad(Rect{{0, 0}, {w * std::clamp(ad.progress, 0.0f, 1.0f), h * 0.012f}}, {0, 0}, {1, 1}, accent, white);
+    batch_.quad(Rect{{0, 0}, {w * std::clamp(ad.progress, 0.0f, 1.0f), h * 0.012f}}, {0, 0}, {1, 1}, accent,
+                white);
   }
   // The close button (its rect is normalised with the origin at the top left).
   const AdRect& b = ad.closeButton;

@@ -15,7 +15,8 @@ namespace vorn::gl {
 
 class UiPass {
  public:
-  UiPass(Batch2D& batch, TextPainter& text, TextureCache& textures) : batch_(batch), text_(text), textures_(textures) {}
+  UiPass(Batch2D& batch, TextPainter& text, TextureCache& textures)
+      : batch_(batch), text_(text), textures_(textures) {}
 
   void drawCanvases(World& world, int width, int height);
   void drawAdOverlay(World& world, int width, int height);

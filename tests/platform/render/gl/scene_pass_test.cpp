@@ -1,4 +1,6 @@
 // Render lists: instancing by (mesh, texture), culling, order, and what never draws.
+#include "platform/render/gl/scene_pass.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +10,6 @@
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl/gl_renderer.h"
-#include "platform/render/gl/scene_pass.h"
 #include "platform/render/light.h"
 #include "platform/render/module.h"
 #include "platform/render/renderer.h"
@@ -62,8 +63,10 @@ class ScenePassTest : public GlFixture {
 };
 
 TEST_F(ScenePassTest, HundredsOfBoxesAreOneInstancedDrawPerTexture) {
-  for (int i = 0; i < 600; ++i) add(MeshKind::Box, {static_cast<float>(i % 30) - 15, 0, 20.0f + static_cast<float>(i / 30)});
-  for (int i = 0; i < 200; ++i) add(MeshKind::Box, {static_cast<float>(i % 20) - 10, 3, 25}, {1, 1, 1, 1}, "windows");
+  for (int i = 0; i < 600; ++i)
+    add(MeshKind::Box, {static_cast<float>(i % 30) - 15, 0, 20.0f + static_cast<float>(i / 30)});
+  for (int i = 0; i < 200; ++i)
+    add(MeshKind::Box, {static_cast<float>(i % 20) - 10, 3, 25}, {1, 1, 1, 1}, "windows");
   for (int i = 0; i < 50; ++i) add(MeshKind::Capsule, {static_cast<float>(i) * 0.2f - 5, 0, 15});
   PreparedView p = prepare();
   ASSERT_EQ(p.opaque.size(), 3u);  // plain boxes, windowed boxes, capsules
@@ -73,7 +76,7 @@ TEST_F(ScenePassTest, HundredsOfBoxesAreOneInstancedDrawPerTexture) {
 
 TEST_F(ScenePassTest, CullsWhatNoCameraSeesAndWhatDrawsNothing) {
   add(MeshKind::Box, {0, 0, 10});
-  add(MeshKind::Box, {0, 0, -10});                // behind the camera
+  add(MeshKind::Box, {0, 0, -10});                  // behind the camera
   add(MeshKind::Sphere, {0, 0, 10}, {1, 1, 1, 0});  // a fully transparent marker
   MeshRenderer& off = add(MeshKind::Box, {1, 0, 10});
   off.setEnabled(false);

@@ -1,10 +1,11 @@
 // Shader building: both GLSL dialects compile our sources; a broken one names itself in one line.
+#include "platform/render/gl/shader.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "gl_fixture.h"
-#include "platform/render/gl/shader.h"
 
 namespace vorn::gl {
 namespace {
@@ -20,7 +21,8 @@ TEST_F(ShaderTest, BuildsAndReportsCompileFailuresByName) {
     const char* message;
   } cases[] = {
       {"out vec4 c;\nvoid main() { c = vec4(1.0); }\n", true, ""},
-      {"out vec4 c;\nvoid main() { c = vec4(1.0) + undefinedThing; }\n", false, "shader 'probe' (fragment) failed to compile: "},
+      {"out vec4 c;\nvoid main() { c = vec4(1.0) + undefinedThing; }\n", false,
+       "shader 'probe' (fragment) failed to compile: "},
   };
   for (const Case& c : cases) {
     Program p;
