@@ -34,8 +34,8 @@ struct Folder {
 // and answers its dump.
 nlohmann::json runHeadless(const fs::path& home, const std::string& flags) {
   fs::path dump = home / "dump.json";
-  std::string cmd = "HOME='" + (home / "home").string() + "' XDG_DATA_HOME='" + (home / "xdg").string() + "' " +
-                    VORN_BINARY + " --headless --frames 5 --dump '" + dump.string() + "' " + flags +
+  std::string cmd = "HOME='" + (home / "home").string() + "' XDG_DATA_HOME='" + (home / "xdg").string() +
+                    "' " + VORN_BINARY + " --headless --frames 5 --dump '" + dump.string() + "' " + flags +
                     " >/dev/null 2>&1";
   int status = std::system(cmd.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;

@@ -147,9 +147,11 @@ bool SqliteDb::tryOpen(const fs::path& file, std::string_view schema) {
   int code = db_ ? (sqlite3_extended_errcode(db_) & 0xff) : rc;
   sqlite3_close_v2(db_);
   db_ = nullptr;
-  // Another process holding the file is no sign of damage: leave the file alone.
-  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
-    Log::write("Save store: " + file.string() + " is in use by another process (" + error + ")");
+  // Another process holding the file, or a device that is full or failing, is no sign of a
+  // damaged file: leave it where it is, so the saves come back once the trouble is gone.
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_FULL || code == SQLITE_IOERR ||
+      code == SQLITE_NOMEM) {
+    leftAlone_ = error;
     return false;
   }
   moveAside(file, error);
@@ -188,11 +190,16 @@ void SqliteDb::moveAside(const fs::path& file, const std::string& why) {
              " and started an empty store");
 }
 
-void SqliteDb::open(const fs::path& file, std::string_view schema) {
+void SqliteDb::open(const fs::path& given, std::string_view schema) {
   close();
+  // SQLite reads a name that starts with "file:" as a URI with options; an absolute path never
+  // does, so a folder's name is only ever a name.
+  std::error_code ec;
+  fs::path file = fs::absolute(given, ec);
+  if (ec) file = given;
   file_ = file;
   lastBackup_.clear();
-  std::error_code ec;
+  leftAlone_.clear();
   fs::create_directories(file.parent_path(), ec);
   if (tryOpen(file, schema)) return;
   fs::path backup = lastBackup_;
@@ -203,7 +210,8 @@ void SqliteDb::open(const fs::path& file, std::string_view schema) {
   openMemory(schema);
   file_ = file;
   lastBackup_ = backup;
-  Log::write("Save store: cannot use " + file.string() + "; keeping saves in memory for this run");
+  std::string why = leftAlone_.empty() ? "" : " (" + leftAlone_ + "; the file is left as it is)";
+  Log::write("Save store: cannot use " + file.string() + why + "; keeping saves in memory for this run");
 }
 
 void SqliteDb::openMemory(std::string_view schema) {

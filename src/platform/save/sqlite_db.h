@@ -52,9 +52,11 @@ class SqliteDb {
   SqliteDb& operator=(const SqliteDb&) = delete;
   ~SqliteDb();
 
-  // Opens `file` (creating its folder), checks it, and on any failure moves the file aside to
-  // "<file>.corrupt-<UTC time>" and starts a fresh one; if even that fails, keeps the data in
-  // memory for this run. Every step of that is logged in one line. `schema` is run at open.
+  // Opens `file` (creating its folder), checks it, and when it is damaged or cannot be opened
+  // moves it aside to "<file>.corrupt-<UTC time>" and starts a fresh one. When the device or
+  // another process is the trouble (full, failing, busy), or a fresh file fails too, it keeps
+  // the data in memory for this run and leaves the file alone. Each outcome is logged in one
+  // line. `schema` is run at open.
   void open(const std::filesystem::path& file, std::string_view schema);
   // A database that lives in memory only (nothing is written to disk).
   void openMemory(std::string_view schema);
@@ -78,6 +80,7 @@ class SqliteDb {
   sqlite3* db_ = nullptr;
   std::filesystem::path file_;
   std::filesystem::path lastBackup_;
+  std::string leftAlone_;  // why the last open left an unusable file in place
   bool inMemory_ = false;
 };
 

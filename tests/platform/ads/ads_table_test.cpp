@@ -102,7 +102,8 @@ TEST_F(AdsRows, ShowCoversTheGameAndCallsBackOnceWithTheAdvertiserAtTheNextFrame
     float watchSeconds;
     const char* rewardedResult;  // what a rewarded video reports for this ending
   };
-  const Ending endings[] = {{"closed at once", 0, " not completed"}, {"closed after its end", 5.1f, " completed"}};
+  const Ending endings[] = {{"closed at once", 0, " not completed"},
+                            {"closed after its end", 5.1f, " completed"}};
   for (const AdKindCase& c : kAdKinds) {
     for (const Ending& e : endings) {
       SCOPED_TRACE(std::string(c.name) + ", " + e.name);
