@@ -46,6 +46,11 @@ TEST_F(CommandsTest, HoldReleasePointerAndKey) {
   // The mouse pressed over the button, lifted outside: no click.
   ASSERT_TRUE(run("pointer down -1 100 600\npointer move -1 700 100\npointer up -1 700 100\nframes 1").ok);
   EXPECT_EQ(uiJournal(), (Journal{"Button down -1", "Button drag -1", "Button up -1"}));
+  uiJournal().clear();
+  // A touch id is a finger of its own, held across frames.
+  ASSERT_TRUE(run("pointer down 3 100 600\nframes 2\npointer move 3 150 650\npointer up 3 150 650\nframes 1").ok);
+  EXPECT_EQ(uiJournal(), (Journal{"Button down 3", "Button drag 3", "Button up 3", "Button click 3"}));
+  EXPECT_EQ(input().touchCount(), 1);  // lifted this frame
   ASSERT_TRUE(run("key down Left Shift\nframes 1").ok);
   EXPECT_TRUE(input().key("Left Shift"));
   ASSERT_TRUE(run("key up \"Left Shift\"\nframes 1").ok);
