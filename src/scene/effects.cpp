@@ -1,5 +1,7 @@
 #include "scene/effects.h"
 
+#include <string>
+
 #include "platform/audio/audio_source.h"
 #include "platform/core/core.h"
 #include "platform/physics/particle_system.h"
@@ -58,20 +60,23 @@ GameObject& buildHitFx(World& world) {
 }
 
 // One ring of particles thrown forward from chest height; they die on the first enemy they touch.
-ParticleSystem& shockRing(World& world, GameObject& root, const char* name, int count, Color color, float speed) {
+ParticleSystem& shockRing(World& world, GameObject& root, const std::string& name, int count, Color color, float speed,
+                          float angle = 55, float yaw = 0) {
   GameObject& obj = world.createObject(name, &root.transform());
   obj.transform().setLocalPosition(Vec3(0, 1.0f, 0));
+  obj.transform().setLocalEulerAngles(Vec3(0, yaw, 0));
   auto& ps = burst(obj, count, 1.0f);
   ps.main.startLifetimeMin = 0.45f;
   ps.main.startLifetimeMax = 0.6f;
-  ps.main.startSpeedMin = speed * 0.85f;
+  // One crisp front: the wave reaches a body within a frame, a single hit from each sector.
+  ps.main.startSpeedMin = speed;
   ps.main.startSpeedMax = speed;
   ps.main.startSizeMin = 0.22f;
   ps.main.startSizeMax = 0.38f;
   ps.main.startColor = color;
   ps.shape.kind = ParticleSystem::ShapeKind::Cone;
-  ps.shape.angle = 55;
-  ps.shape.radius = 0.3f;
+  ps.shape.angle = angle;
+  ps.shape.radius = 0.1f;
   ps.sizeOverLifetime = {true, 0.8f, 1.6f};
   ps.colorOverLifetime = {true, Color(1, 1, 1, 1), Color(1, 1, 1, 0)};
   ps.collision.enabled = true;
@@ -96,7 +101,12 @@ GameObject& buildClap(World& world) {
   dust.shape.radius = 0.8f;
   dust.sizeOverLifetime = {true, 1.0f, 2.4f};
   dust.colorOverLifetime = {true, Color(1, 1, 1, 1), Color(1, 1, 1, 0)};
-  shockRing(world, root, "ShockWave", 28, Color(0.55f, 0.8f, 1.0f, 0.9f), 16.0f);
+  // The wave rolls out all round, so a hero hemmed in hits whoever stands by him; the sparks
+  // fly the way he last moved.
+  constexpr int kWaveSectors = 6;
+  for (int i = 0; i < kWaveSectors; ++i)
+    shockRing(world, root, "ShockWave " + std::to_string(i + 1), 8, Color(0.55f, 0.8f, 1.0f, 0.9f), 16.0f, 30,
+              360.0f * static_cast<float>(i) / kWaveSectors);
   shockRing(world, root, "Sparks", 18, Color(1.0f, 0.95f, 0.5f, 1.0f), 12.0f);
   soundOnSpawn(world, root, sound::kClap, 1.0f);
   return root;

@@ -115,13 +115,15 @@ ClipPtr heroDeathClip() {
 ClipPtr thugKnockDownClip() {
   static ClipPtr c = [] {
     auto clip = makeClip("KnockDown", 2.1f);
-    fallDown(*clip, 0.5f);
+    // Long enough in the fall that a body thrown up by the clap is back on the ground before
+    // it is pinned there.
+    fallDown(*clip, 0.65f);
     key(*clip, 1.2f, lyingPose());
     getUp(*clip, 1.3f, 1.95f);
     cleanStart(*clip);
     clip->event(0.0f, "Enemy_knockDown_sound");
-    clip->event(0.5f, "DisableMovement");
-    clip->event(0.5f, "Enemy_hitGround_sound");
+    clip->event(0.65f, "DisableMovement");
+    clip->event(0.65f, "Enemy_hitGround_sound");
     clip->event(1.95f, "EnableMovement");
     return clip;
   }();
@@ -134,6 +136,9 @@ ClipPtr thugDeathClip() {
     fallDown(*clip, 0.6f);
     key(*clip, 1.5f, lyingPose());
     cleanStart(*clip);
+    // The body stops chasing and turning at once, and leaves the standing enemies' layer so the
+    // hero's blows go to the living instead of the corpse.
+    clip->event(0.0f, "DisableMovement");
     clip->event(0.0f, "Died_sound");
     clip->event(0.6f, "Enemy_hitGround_sound");
     clip->event(1.0f, "DeactivateObject");

@@ -26,7 +26,7 @@ constexpr float kBarWidth = 0.9f;
 
 void addBody(GameObject& root) {
   auto& rb = root.addComponent<Rigidbody>();
-  rb.setMass(2);
+  rb.setMass(7);
   rb.setConstraints(RigidbodyConstraints::FreezeRotation);
   auto& capsule = root.addComponent<CapsuleCollider>();
   capsule.setRadius(0.35f);

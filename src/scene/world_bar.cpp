@@ -13,6 +13,9 @@ void WorldBar::lateUpdate() {
   float v = slider->normalizedValue();
   if (v == shown_) return;
   shown_ = v;
+  // An empty bar belongs to a body that is down for good: it goes with it rather than hang in the air.
+  Transform& self = transform();
+  for (size_t i = 0; i < self.childCount(); ++i) self.child(i).gameObject().setActive(v > 0.0f);
   Transform& t = f->transform();
   Vec3 s = t.localScale();
   // Keep a sliver so an empty bar still reads as a bar.
