@@ -21,7 +21,7 @@ namespace vorn {
 
 bool WindowApp::start(std::string& error) {
   screenshot_ = options_.mode == AppMode::Screenshot;
-  WindowConfig config{options_.width, options_.height, !screenshot_, false};
+  WindowConfig config{options_.width, options_.height, !screenshot_, false, screenshot_};
   if (!window_.open(config, error)) return false;
   renderer_ = gl::GlRenderer::create(window_.gles(), error);
   if (!renderer_) return false;

@@ -41,8 +41,16 @@ bool GlWindow::tryContext(bool gles, const WindowConfig& config, std::string& wh
 }
 
 bool GlWindow::open(const WindowConfig& config, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0 &&
-      SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  auto startVideo = [] {
+    return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0 ||
+           SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  };
+  bool started = startVideo();
+  if (!started && config.offscreenFallback && !std::getenv("SDL_VIDEODRIVER")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    started = startVideo();
+  }
+  if (!started) {
     error = std::string("no OpenGL context: cannot start SDL video (") + SDL_GetError() + ")";
     return false;
   }

@@ -11,6 +11,9 @@ struct WindowConfig {
   int height = 720;
   bool vsync = true;
   bool hidden = false;
+  // With no display to open and no driver chosen, fall back to SDL's offscreen driver
+  // (screenshots need no X server).
+  bool offscreenFallback = false;
 };
 
 class GlWindow {

@@ -22,7 +22,6 @@ Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
 }  // namespace
 
 ScenePass::~ScenePass() {
-  delete meshes_;
   if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
   if (shadowTex_) glDeleteTextures(1, &shadowTex_);
   if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
@@ -33,7 +32,7 @@ bool ScenePass::init(bool gles, std::string& error) {
       !depth_.build("shadow", shaders::kDepthVertex, shaders::kDepthFragment, gles, error) ||
       !sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, gles, error))
     return false;
-  meshes_ = new GpuMeshes();
+  meshes_ = std::make_unique<GpuMeshes>();
   glGenVertexArrays(1, &skyVao_);
 
   glGenTextures(1, &shadowTex_);

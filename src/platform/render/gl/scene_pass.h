@@ -4,6 +4,7 @@
 // Work is split in two: prepare() does all the CPU side (batching, culling, sorting, instance
 // data) into a PreparedView; the submit calls only hand that to GL.
 #pragma once
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -87,7 +88,7 @@ class ScenePass {
 
   Program lit_, depth_, sky_;
   GLuint skyVao_ = 0;
-  GpuMeshes* meshes_ = nullptr;
+  std::unique_ptr<GpuMeshes> meshes_;
   std::vector<Batch> batches_;
   std::unordered_map<uint64_t, size_t> batchIndex_;
   std::vector<std::pair<float, const Item*>> sorted_;
