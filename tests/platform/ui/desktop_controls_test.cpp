@@ -102,6 +102,30 @@ TEST_F(DesktopControlsTest, KeyboardJoystickLeavesATouchOnTheStickAlone) {
   EXPECT_NEAR(stick->Horizontal(), 0, 1e-4f);
 }
 
+TEST_F(DesktopControlsTest, StickButtonAndCameraFieldAreHeldAtOnceByThreeFingers) {
+  const Vec2 c = stick->gameObject().getComponent<UiRect>()->screenRect().center();
+  const Vec2 onJump = screenRectOf(*jump).center(), onField = screenRectOf(*field).center();
+  pointer(0, PointerAction::Down, c);
+  pointer(1, PointerAction::Down, onJump);
+  pointer(2, PointerAction::Down, onField);
+  frame();
+  pointer(0, PointerAction::Move, c + Vec2(150, 0));
+  pointer(2, PointerAction::Move, onField + Vec2(-30, 20));
+  frame();
+  EXPECT_NEAR(stick->Horizontal(), 1, 1e-4f);
+  EXPECT_EQ(field->getComponent<Probe>()->lastDrag.delta, Vec2(-30, 20));
+  pointer(1, PointerAction::Up, onJump);  // the button lifts alone
+  pointer(2, PointerAction::Move, onField + Vec2(-40, 20));
+  frame();
+  EXPECT_NEAR(stick->Horizontal(), 1, 1e-4f);
+  EXPECT_EQ(field->getComponent<Probe>()->lastDrag.delta, Vec2(-10, 0));
+  pointer(2, PointerAction::Up, onField);
+  frame();
+  EXPECT_NEAR(stick->Horizontal(), 1, 1e-4f);
+  EXPECT_EQ(uiJournal(), (Journal{"Jump down 1", "Field down 2", "Field drag 2", "Jump up 1", "Jump click 1",
+                                  "Field drag 2", "Field up 2", "Field click 2"}));
+}
+
 // Controls hidden and shown again while the key or the script still holds the stick.
 TEST_F(DesktopControlsTest, AHeldJoystickDrivesTheStickAgainOnceItShows) {
   auto& dc = *world.service<DesktopControls>();
