@@ -15,8 +15,8 @@ void paintGui(World& world, const std::vector<GuiCall>& calls, int width, int he
       TextRun run{c.text, false, tinted(c.style.textColor, c.color),
                   c.style.fontSize > 0 ? c.style.fontSize : 12};
       text.draw(batch, {run}, r, c.style.alignment, 1.0f, false);
-    } else if (!c.texture.empty()) {
-      batch.quad(r, {0, 1}, {1, 0}, c.color, textures.get(world, c.texture));
+    } else if (GLuint tex = c.texture.empty() ? 0 : textures.find(world, c.texture)) {
+      batch.quad(r, {0, 1}, {1, 0}, c.color, tex);
     }
   }
   batch.end();

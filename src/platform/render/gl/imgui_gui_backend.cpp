@@ -20,7 +20,8 @@ void ImGuiGuiBackend::draw(const GuiCall& call) {
   ImVec2 p0(call.rect.min.x, call.rect.min.y), p1(call.rect.max().x, call.rect.max().y);
   if (call.kind == GuiCall::Kind::Texture || call.kind == GuiCall::Kind::Button) {
     if (call.color.a <= 0 || call.texture.empty()) return;  // an invisible button draws nothing
-    GLuint tex = textures_.get(world_, call.texture);
+    GLuint tex = textures_.find(world_, call.texture);
+    if (!tex) return;
     list->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(tex)), p0, p1, ImVec2(0, 0),
                    ImVec2(1, 1), packed(call.color));
     return;

@@ -49,9 +49,13 @@ GLuint TextureCache::get(World& world, const std::string& name) {
   return get(t);
 }
 
-Vec2 TextureCache::size(World& world, const std::string& name) {
+GLuint TextureCache::find(World& world, const std::string& name) {
   auto t = findTexture(world, name);
-  return t ? Vec2(t->width, t->height) : Vec2(0);
+  if (!t) {
+    if (!name.empty()) Log::once("texture:" + name, "Texture not found: " + name);
+    return 0;
+  }
+  return get(t);
 }
 
 }  // namespace vorn::gl

@@ -20,11 +20,11 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   GLuint white() const { return white_; }
-  // The GL texture for `name` ("" is white).
+  // The GL texture for `name` ("" is white; an unknown name is white too, logged once).
   GLuint get(World& world, const std::string& name);
+  // The GL texture for `name`, or 0 when there is no such texture (GUI draws skip it).
+  GLuint find(World& world, const std::string& name);
   GLuint get(const std::shared_ptr<Texture>& t);
-  // Size of the named texture in pixels (0, 0 when unknown).
-  Vec2 size(World& world, const std::string& name);
 
   static GLuint upload(const Texture& t, bool repeat);
 
