@@ -28,9 +28,12 @@ seconds 0.15
 expect ClapAttack active
 expect Player WalkerController movementSpeed == 7
 expect Canvas/In_GameControls/Clap Button interactable == true
-seconds 0.4
+# The hero stood still, so the push is straight up: the thug is thrown off its feet.
+frames 6
+expect-position "Thug 1" y > 0.05
+seconds 0.3
 expect "Thug 1" HealthScript health <= 90
-expect "Thug 1" HealthScript health > 0
+expect "Thug 1" HealthScript health > 2
 # A held button does not repeat the clap.
 expect Player ThunderClap powerMeter == 70
 # The effect lives for its particle system's duration.

@@ -17,6 +17,8 @@ expect "Thug 1" EnemyMovement followPlayer == false
 expect "Thug 1" EnemyMovement attackPlayer == true
 expect "Thug 1/ThugModel" Animator Movement == false
 expect "Thug 1" Rigidbody velocity == 0,0,0
+expect-distance "Thug 1" Player <= 1
+expect-distance "Thug 1" Player > 0.6
 # The pace of the attacks: nothing until the timer passes 2 s, then an attack and a fresh count.
 seconds 1
 set "Thug 1" EnemyMovement current_attack_time 0

@@ -1,5 +1,5 @@
 # An enemy at 100 health takes 30-damage jabs: 70, 40, 10, then dies at the fourth (-20).
-# Its death clip asks for its removal: the root goes inactive 2 s later and is gone 0.5 s after.
+# Its death clip calls DeactivateObject: the root goes inactive 2 s later and is gone 0.5 s after.
 frames 2
 set "Thug 1" EnemyMovement enabled false
 set "Thug 2" EnemyMovement enabled false
@@ -31,11 +31,20 @@ expect "Thug 1" HealthScript characterDied == true
 expect "Thug 1/HealthBar/Bar" Slider value == 0
 expect "Thug 1/ThugModel" Animator state == Death
 expect "Thug 1" Rigidbody constraints == FreezeAll
-# DeactivateObject fires 1 s into the death clip; DeadObject 2 s later, destruction 0.5 s after.
-seconds 2.5
+# Down for good: it stops chasing and turning.
+expect "Thug 1" EnemyMovement enabled == false
+# Its death clip calls DeactivateObject 1 s in, 73 frames after this tap.
+frames 57
+expect-invoking "Thug 1/ThugModel" AnimationDelegate DeadObject false
+frames 1
+expect-invoking "Thug 1/ThugModel" AnimationDelegate DeadObject true
+# The root goes inactive exactly 2 s after that call, and is gone 0.5 s later.
+frames 119
 expect "Thug 1" active
-seconds 0.5
+frames 1
 expect "Thug 1" inactive
 expect count Enemy == 2
-seconds 0.6
+frames 29
+expect "Thug 1" inactive
+frames 1
 expect "Thug 1" missing

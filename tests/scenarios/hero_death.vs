@@ -39,3 +39,9 @@ expect Player HealthScript health == 250
 expect Player HealthScript characterDied == false
 expect count Enemy == 3
 expect "Thug 1" HealthScript health == 100
+# Time runs: the gang comes down the street again.
+expect-position "Thug 1" z > 8.9
+seconds 0.5
+expect "Thug 1" EnemyMovement followPlayer == true
+expect-position "Thug 1" z < 8
+expect Player HealthScript health == 250

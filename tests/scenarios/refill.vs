@@ -37,11 +37,15 @@ expect Player ThunderClap powerMeter == 10
 expect Player/HeroModel Animator state != Thunderclap
 release Clap
 frames 2
+expect-ad off-screen
 tap PlusAdder
 frames 2
+# The interstitial covers the game, and the points are in at once.
+expect-ad on-screen
 expect Player ThunderClap powerMeter == 110
 expect Canvas/In_GameControls/PowerBar Slider value == 1
 expect Canvas/In_GameControls/PlusAdder inactive
 ads close
 frames 2
+expect-ad off-screen
 expect-log "Interstitial closed from: House Ads -> + BUTTON "

@@ -10,8 +10,13 @@ place "Thug 3" -48 0 120
 frames 10
 expect Player/HeroModel Animator HorizontalSpeed < 0.01
 expect Player/HeroModel Animator IsGrounded == true
+expect-position Player z < 0.01
 joystick 0 1
 seconds 1
+# Up the street, the way the camera looks.
+expect-position Player z > 5
+expect-position Player x > -0.1
+expect-position Player x < 0.1
 # Full walking speed, smoothed 80 % a frame: it has long converged.
 expect Player/HeroModel Animator HorizontalSpeed > 6.9
 expect Player/HeroModel Animator HorizontalSpeed < 7.01
