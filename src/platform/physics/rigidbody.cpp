@@ -153,12 +153,14 @@ void Rigidbody::movePosition(const Vec3& p) {
   if (!rec_) return transform().setPosition(p);
   rec_->movePending = true;
   rec_->moveTarget = p;
+  rec_->moveFrom = transform().position();
 }
 
 void Rigidbody::moveRotation(const Quat& q) {
   if (!rec_) return transform().setRotation(q);
   rec_->rotatePending = true;
   rec_->rotateTarget = glm::normalize(q);
+  rec_->rotateFrom = transform().rotation();
 }
 
 Vec3 Rigidbody::position() const { return transform().position(); }

@@ -86,7 +86,8 @@ class Rigidbody : public Component {
   void addForceAtPosition(const Vec3& f, const Vec3& worldPoint, ForceMode mode = ForceMode::Force);
 
   // Physics moves: the body reaches this pose at the next step (a kinematic body sweeps there
-  // and pushes others; a dynamic body is placed there and keeps its velocity).
+  // and pushes others; a dynamic body is placed there and keeps its velocity). Setting the
+  // transform after the call, before that step, drops the move: the later placing holds.
   void movePosition(const Vec3& p);
   void moveRotation(const Quat& q);
   // The body's pose (the object's world pose).

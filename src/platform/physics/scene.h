@@ -70,6 +70,9 @@ struct BodyRec {
   bool movePending = false, rotatePending = false;
   Vec3 moveTarget{0, 0, 0};
   Quat rotateTarget{1, 0, 0, 0};
+  // The transform when the move was asked for: a placing after that call wins over the move.
+  Vec3 moveFrom{0, 0, 0};
+  Quat rotateFrom{1, 0, 0, 0};
   btTransform preStep = btTransform::getIdentity();  // for frozen axes
 };
 

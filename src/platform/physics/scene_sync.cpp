@@ -109,6 +109,10 @@ void Scene::beforeStep() {
   sync();
   for (BodyRec* b : bodies_) {
     btRigidBody& body = *b->body;
+    // Game code placed the object after asking for the move (a script's `place`): placed wins.
+    const Transform& t = b->rb->transform();
+    if (b->movePending && t.position() != b->moveFrom) b->movePending = false;
+    if (b->rotatePending && t.rotation() != b->rotateFrom) b->rotatePending = false;
     if (b->movePending || b->rotatePending) {
       btTransform now = body.getWorldTransform() * b->com.inverse();
       Vec3 p = b->movePending ? b->moveTarget : toVec(now.getOrigin());

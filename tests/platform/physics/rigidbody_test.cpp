@@ -182,6 +182,30 @@ TEST_F(RigidbodyTest, MovePositionArrivesAtTheNextStep) {
   EXPECT_NEAR(math::angle(rb.rotation(), math::euler(0, 90, 0)), 0, 0.01f);
 }
 
+TEST_F(RigidbodyTest, TheLaterOfAPhysicsMoveAndAPlacingWins) {
+  struct Case {
+    bool kinematic, placeLast;
+    float expectedX;
+  } cases[] = {{false, true, -5}, {true, true, -5}, {false, false, 5}, {true, false, 5}};
+  float z = 0;
+  for (const Case& c : cases) {
+    auto& rb = sphere("Ball", {0, 0, z += 3}, 0.5f).gameObject().addComponent<Rigidbody>();
+    rb.setUseGravity(false);
+    rb.setIsKinematic(c.kinematic);
+    frames(1);
+    Quat yaw = math::euler(0, 90, 0);
+    if (c.placeLast) {
+      rb.movePosition({5, 0, z});
+      rb.moveRotation(Quat(1, 0, 0, 0));
+    }
+    rb.transform().setPositionAndRotation({-5, 0, z}, yaw);
+    if (!c.placeLast) rb.movePosition({5, 0, z});
+    frames(2);
+    EXPECT_NEAR(rb.position().x, c.expectedX, 1e-4f) << c.kinematic << c.placeLast;
+    EXPECT_NEAR(math::angle(rb.rotation(), yaw), 0, 0.01f) << c.kinematic << c.placeLast;
+  }
+}
+
 TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushesOthers) {
   auto& pusher = box("Pusher", {0, 0, 0}, {1, 1, 1}).gameObject().addComponent<Rigidbody>();
   pusher.setIsKinematic(true);
