@@ -3,10 +3,9 @@
 // grammar before use, every Java exception is cleared and turned into an error value, and
 // local references are released per call.
 //
-// Without an NDK, its syntax can be checked against a desktop JDK's jni.h:
-//   J=/usr/lib/jvm/java-17-openjdk-amd64/include
-//   g++ -std=c++20 -fsyntax-only -Wall -Wextra -D__ANDROID__ -Isrc -I$J -I$J/linux src/platform/android/jni_bridge.cpp
-#ifdef __ANDROID__
+// Without an NDK it still runs: where a JDK is installed, tests/platform/android_jvm builds it
+// with VORN_JNI_ON_DESKTOP against a desktop Java VM and small stand-ins for the Android classes.
+#if defined(__ANDROID__) || defined(VORN_JNI_ON_DESKTOP)
 #include <jni.h>
 
 #include <memory>
@@ -301,4 +300,4 @@ void setJavaContext(void* javaVm, void* activity) {
 }  // namespace android
 
 }  // namespace vorn
-#endif  // __ANDROID__
+#endif  // __ANDROID__ || VORN_JNI_ON_DESKTOP
