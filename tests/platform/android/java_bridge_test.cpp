@@ -3,42 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/android/recording_bridge.h"
+#include "platform/android/share_sequence.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 
 namespace vorn {
 namespace {
 
-constexpr const char* kIntent = "android.content.Intent";
-constexpr const char* kStringToIntent = "(Ljava/lang/String;)Landroid/content/Intent;";
-constexpr const char* kPutExtra = "(Ljava/lang/String;Ljava/lang/String;)Landroid/content/Intent;";
-constexpr const char* kString = "Ljava/lang/String;";
-
-// The share sheet as the main menu sends it, stopping at the first failing call.
-bool share(JavaBridge& b, const std::string& subject, const std::string& body) {
-  auto cls = b.findClass(kIntent);
-  if (!cls) return false;
-  JavaObject intent = b.newObject(kIntent, "()V").object();
-  if (!intent) return false;
-  auto field = [&](const char* name) { return b.getStatic(*cls, name, kString); };
-  auto step = [&](const char* method, const char* sig, std::vector<JavaArg> args) {
-    return b.call(intent, method, sig, args).ok();
-  };
-  JavaValue action = field("ACTION_SEND");
-  if (!action || !step("setAction", kStringToIntent, {*action.text()})) return false;
-  if (!step("setType", kStringToIntent, {std::string("text/plain")})) return false;
-  for (auto [name, text] : {std::pair{"EXTRA_SUBJECT", subject}, {"EXTRA_TITLE", "TITLE"}, {"EXTRA_TEXT", body}}) {
-    JavaValue key = field(name);
-    if (!key || !step("putExtra", kPutExtra, {*key.text(), text})) return false;
-  }
-  JavaObject activity = b.currentActivity().object();
-  if (!activity) return false;
-  JavaValue chooser = b.callStatic(*cls, "createChooser",
-                                   "(Landroid/content/Intent;Ljava/lang/CharSequence;)Landroid/content/Intent;",
-                                   {intent, std::string("Share Via")});
-  if (!chooser) return false;
-  return b.call(activity, "startActivity", "(Landroid/content/Intent;)V", {chooser.object()}).ok();
-}
+using testing::kIntent;
+using testing::share;
 
 RecordingBridge androidLikeRecorder() {
   RecordingBridge r;

@@ -10,16 +10,17 @@
 #include <vector>
 
 #include "platform/android/java_bridge.h"
+#include "platform/android/share_sequence.h"
 #include "platform/core/log.h"
 
 namespace vorn {
 namespace {
 
-constexpr const char* kIntent = "android.content.Intent";
-constexpr const char* kString = "Ljava/lang/String;";
-constexpr const char* kStringToIntent = "(Ljava/lang/String;)Landroid/content/Intent;";
-constexpr const char* kPutExtra = "(Ljava/lang/String;Ljava/lang/String;)Landroid/content/Intent;";
-constexpr const char* kChooser = "(Landroid/content/Intent;Ljava/lang/CharSequence;)Landroid/content/Intent;";
+using testing::kChooser;
+using testing::kIntent;
+using testing::kString;
+using testing::kStringToIntent;
+using testing::share;
 
 // One VM for the whole process (JNI allows no second one), with an activity to start intents.
 JNIEnv* vmEnv() {
@@ -56,27 +57,6 @@ class JvmBridge : public ::testing::Test {
 
   std::shared_ptr<JavaBridge> bridge;
 };
-
-// The share sheet as the main menu sends it; false at the first call that fails.
-bool share(JavaBridge& b, const std::string& subject, const std::string& body) {
-  auto cls = b.findClass(kIntent);
-  if (!cls) return false;
-  JavaObject intent = b.newObject(kIntent, "()V").object();
-  if (!intent) return false;
-  auto put = [&](const char* method, const char* sig, std::vector<JavaArg> args) {
-    return b.call(intent, method, sig, args).ok();
-  };
-  auto field = [&](const char* name) { return b.getStatic(*cls, name, kString).text().value_or(""); };
-  if (!put("setAction", kStringToIntent, {field("ACTION_SEND")})) return false;
-  if (!put("setType", kStringToIntent, {std::string("text/plain")})) return false;
-  for (auto [name, text] :
-       {std::pair{"EXTRA_SUBJECT", subject}, {"EXTRA_TITLE", "TITLE"}, {"EXTRA_TEXT", body}})
-    if (!put("putExtra", kPutExtra, {field(name), text})) return false;
-  JavaObject activity = b.currentActivity().object();
-  JavaValue chooser = b.callStatic(*cls, "createChooser", kChooser, {intent, std::string("Share Via")});
-  if (!activity || !chooser) return false;
-  return b.call(activity, "startActivity", "(Landroid/content/Intent;)V", {chooser.object()}).ok();
-}
 
 TEST_F(JvmBridge, TheShareReachesTheActivityWithEveryExtra) {
   // Non-ASCII text on the way in: a check mark and an emoji (a surrogate pair in Java).
