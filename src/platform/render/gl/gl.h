@@ -1,6 +1,11 @@
-// OpenGL function access for the renderer (libepoxy resolves desktop GL and GLES alike).
+// OpenGL function access for the renderer: libepoxy on the desktop (it resolves desktop GL and
+// GLES alike); the platform's own OpenGL ES 3.0 headers on Android.
 #pragma once
+#ifdef __ANDROID__
+#include <GLES3/gl3.h>
+#else
 #include <epoxy/gl.h>
+#endif
 
 #include <cstddef>
 

@@ -68,12 +68,14 @@ void ScenePass::collect(World& world, TextureCache& textures) {
     if (!mr || !mr->isActiveAndEnabled() || mr->drawsNothing()) continue;
     GLuint tex = textures.get(world, mr->texture);
     bool transparent = mr->isTransparent();
-    uint64_t key =
-        (static_cast<uint64_t>(tex) << 8) | (static_cast<uint64_t>(mr->mesh) << 1) | (transparent ? 1 : 0);
+    Mat4 model = mr->transform().localToWorldMatrix();
+    bool mirrored = glm::determinant(Mat3(model)) < 0;
+    uint64_t key = (static_cast<uint64_t>(tex) << 8) | (static_cast<uint64_t>(mr->mesh) << 2) |
+                   (mirrored ? 2 : 0) | (transparent ? 1 : 0);
     auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
-    if (added) batches_.push_back({mr->mesh, tex, transparent, {}});
+    if (added) batches_.push_back({mr->mesh, tex, transparent, mirrored, {}});
     Item item;
-    item.instance.model = mr->transform().localToWorldMatrix();
+    item.instance.model = model;
     item.instance.color = {mr->color.r, mr->color.g, mr->color.b, mr->color.a};
     item.instance.extra = {mr->textureScale.x, mr->textureScale.y, mr->receiveShadows ? 1.0f : 0.0f, 0};
     item.bounds = mr->localBounds().transformed(item.instance.model);
@@ -120,7 +122,7 @@ void ScenePass::prepareBatches(const View& view, bool transparent, PreparedView&
       std::sort(sorted_.begin(), sorted_.end(), [](auto& a, auto& c) { return a.first < c.first; });
     for (auto& [d, it] : sorted_) out.instances.push_back(it->instance);
     size_t count = out.instances.size() - first;
-    if (count) (transparent ? out.transparent : out.opaque).push_back({b.kind, b.texture, first, count});
+    if (count) (transparent ? out.transparent : out.opaque).push_back({b.kind, b.texture, first, count, b.mirrored});
   }
 }
 
@@ -240,6 +242,7 @@ void ScenePass::submitRanges(const PreparedView& p, const std::vector<DrawRange>
   }
   setLighting(p);
   for (const DrawRange& r : ranges) {
+    glFrontFace(r.mirrored ? GL_CCW : GL_CW);
     glBindTexture(GL_TEXTURE_2D, r.texture);
     meshes_->draw(r.kind, r.first, r.count);
     ++stats.drawCalls;

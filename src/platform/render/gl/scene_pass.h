@@ -28,6 +28,7 @@ struct DrawRange {
   MeshKind kind;
   GLuint texture;
   size_t first, count;
+  bool mirrored = false;  // negative scale: the triangles wind the other way
 };
 
 struct Lighting {
@@ -79,6 +80,7 @@ class ScenePass {
     MeshKind kind;
     GLuint texture;
     bool transparent;
+    bool mirrored;
     std::vector<Item> items;
   };
   void prepareBatches(const View& view, bool transparent, PreparedView& out);

@@ -74,6 +74,14 @@ TEST_F(ScenePassTest, HundredsOfBoxesAreOneInstancedDrawPerTexture) {
   EXPECT_TRUE(p.transparent.empty());
 }
 
+TEST_F(ScenePassTest, MirroredMeshesAreDrawnWithTheOtherWinding) {
+  add(MeshKind::Box, {0, 0, 10});
+  add(MeshKind::Box, {2, 0, 10}).transform().setLocalScale({-1, 1, 1});
+  PreparedView p = prepare();
+  ASSERT_EQ(p.opaque.size(), 2u);
+  EXPECT_NE(p.opaque[0].mirrored, p.opaque[1].mirrored);
+}
+
 TEST_F(ScenePassTest, CullsWhatNoCameraSeesAndWhatDrawsNothing) {
   add(MeshKind::Box, {0, 0, 10});
   add(MeshKind::Box, {0, 0, -10});                  // behind the camera
