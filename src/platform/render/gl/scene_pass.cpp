@@ -85,13 +85,19 @@ void ScenePass::collect(World& world, TextureCache& textures) {
   }
 }
 
+Light* ScenePass::sun(World& world) {
+  // Searched again only when the one we had went away or was switched off.
+  if (!sun_ || !sun_->isActiveAndEnabled()) sun_ = world.findComponent<Light>();
+  return sun_.get();
+}
+
 void ScenePass::prepare(World& world, const View& view, bool withShadows, PreparedView& out) {
   out.view = view;
   out.instances.clear();
   out.opaque.clear();
   out.transparent.clear();
   const RenderSettings& s = RenderSettings::of(world);
-  Light* light = world.findComponent<Light>();
+  Light* light = sun(world);
   Lighting& l = out.lighting;
   l.direction = light ? math::normalizeSafe(light->direction()) : Vec3(0, -1, 0);
   l.color = light ? rgb(light->color) * light->intensity : Vec3(0);
@@ -129,7 +135,7 @@ void ScenePass::prepareBatches(const View& view, bool transparent, PreparedView&
 void ScenePass::prepareShadows(World& world, const View& view, PreparedView& out) {
   out.casters.clear();
   out.casterRanges.clear();
-  Light* light = world.findComponent<Light>();
+  Light* light = sun(world);
   if (!light || !light->shadows || light->shadowStrength <= 0) return;
   Vec3 dir = math::normalizeSafe(light->direction());
   if (glm::length(dir) < 0.5f) return;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/component.h"
 #include "platform/core/fwd.h"
 #include "platform/render/gl/gpu_mesh.h"
 #include "platform/render/gl/render_stats.h"
@@ -18,6 +19,7 @@
 
 namespace vorn {
 class Camera;
+class Light;
 struct RenderSettings;
 }  // namespace vorn
 
@@ -87,10 +89,13 @@ class ScenePass {
   void prepareShadows(World& world, const View& view, PreparedView& out);
   void submitRanges(const PreparedView& p, const std::vector<DrawRange>& ranges, RenderStats& stats);
   void setLighting(const PreparedView& p);
+  // The scene's sun: the first active light.
+  Light* sun(World& world);
 
   Program lit_, depth_, sky_;
   GLuint skyVao_ = 0;
   std::unique_ptr<GpuMeshes> meshes_;
+  Ref<Light> sun_;
   std::vector<Batch> batches_;
   std::unordered_map<uint64_t, size_t> batchIndex_;
   std::vector<std::pair<float, const Item*>> sorted_;
