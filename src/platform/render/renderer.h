@@ -34,6 +34,7 @@ class Renderer : public Component {
   void reflect(Reflector& r) override;
 
  protected:
+  // Register with the visibility system; subclasses overriding them call these first.
   void onCreate() override;
   void onDestroy() override;
 
