@@ -47,8 +47,9 @@ SaveStore& SaveStore::get(World& world) {
 }
 
 fs::path SaveStore::defaultDir() {
+  // A relative XDG_DATA_HOME is invalid and is ignored, as the XDG base directory rules say.
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return fs::path(xdg) / "vorn";
+  if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "vorn";
   const char* home = std::getenv("HOME");
   if (home && *home) return fs::path(home) / ".local" / "share" / "vorn";
   return fs::path("vorn-data");

@@ -35,7 +35,7 @@ class SaveStore {
   // The service of `world`. When the save module was not installed (a test's bare world), the
   // store made here keeps its data in memory, so tests never touch the player's saves.
   static SaveStore& get(World& world);
-  // $XDG_DATA_HOME/vorn, else ~/.local/share/vorn (else ./vorn-data when there is no home).
+  // $XDG_DATA_HOME/vorn (when absolute), else ~/.local/share/vorn (else ./vorn-data with no home).
   static std::filesystem::path defaultDir();
 
   // Opens (or creates) the store file in `dir`, closing any file open before. The app calls

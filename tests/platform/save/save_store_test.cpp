@@ -193,9 +193,11 @@ TEST(SaveStoreDefaults, DataFolderFollowsXdgThenHome) {
 
   setenv("XDG_DATA_HOME", "/tmp/xdg-here", 1);
   EXPECT_EQ(SaveStore::defaultDir(), fs::path("/tmp/xdg-here/vorn"));
-  setenv("XDG_DATA_HOME", "", 1);  // empty counts as unset
   setenv("HOME", "/home/player", 1);
-  EXPECT_EQ(SaveStore::defaultDir(), fs::path("/home/player/.local/share/vorn"));
+  for (const char* ignored : {"", "relative/data"}) {  // empty counts as unset; relative is invalid
+    setenv("XDG_DATA_HOME", ignored, 1);
+    EXPECT_EQ(SaveStore::defaultDir(), fs::path("/home/player/.local/share/vorn")) << ignored;
+  }
 
   oldXdg ? setenv("XDG_DATA_HOME", keepXdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
   oldHome ? setenv("HOME", keepHome.c_str(), 1) : unsetenv("HOME");
