@@ -106,11 +106,7 @@ void WindowApp::frame(float realDt) {
   screen.height = height_;
   if (Input* in = world_.service<Input>()) in->setScreenSize(width_, height_);
   imgui_.beginFrame();
-  auto* ads = world_.service<Ads>();
-  if (ads && ads->covering())
-    ads->coveredFrame(realDt);  // the game stands still under an ad, as on a phone
-  else
-    world_.step(realDt);
+  world_.step(realDt);  // under a full-screen ad the ads' frame gate holds the game still
 }
 
 void WindowApp::draw(float frameMs) {
