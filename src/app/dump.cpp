@@ -64,7 +64,8 @@ bool writeDump(World& world, const std::string& path, std::string& error) {
     error = "cannot write the dump to '" + path + "'";
     return false;
   }
-  out << dumpState(world).dump(1) << '\n';
+  // Texts from outside (saved values, names) may not be UTF-8: they show as U+FFFD, never abort.
+  out << dumpState(world).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   if (!out) {
     error = "writing the dump to '" + path + "' failed";
     return false;

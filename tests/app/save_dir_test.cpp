@@ -73,6 +73,19 @@ TEST(SaveDir, AHeadlessRunUsesTheStoreInTheGivenFolderAndNoOther) {
   EXPECT_EQ(after.loadText("seeded"), "from the test");
 }
 
+TEST(SaveDir, ASavedTextThatIsNotUtf8StillDumps) {
+  Folder home("savedir_utf8");
+  Folder saves("savedir_utf8_saves");
+  {
+    SaveStore store;
+    store.open(saves.path);
+    ASSERT_TRUE(store.saveText("money", "12\xff"));
+  }
+  nlohmann::json d = runHeadless(home.path, "--save-dir '" + saves.path.string() + "'");
+  ASSERT_TRUE(d.is_object());
+  EXPECT_EQ(d["saveStore"]["money"], "12\xEF\xBF\xBD");
+}
+
 TEST(SaveDir, WithoutItTheRunUsesTheUsersDataFolder) {
   Folder home("savedir_default");
   nlohmann::json d = runHeadless(home.path, "");
