@@ -129,7 +129,8 @@ class Scene {
   void removeOwnObject(ColliderRec& rec);
   void rebuildShape(ColliderRec& rec);
   void syncBody(BodyRec& b);
-  // A body's collider moved on the body (a child moved, anything rescaled): put it right.
+  // A body's collider moved on the body (a child moved or re-parented, anything rescaled):
+  // put it right.
   bool onBodyChanged(const ColliderRec& rec) const;
   bool fitsItsTransform(const ColliderRec& rec) const;
   void refit(ColliderRec& rec);

@@ -97,8 +97,10 @@ bool Scene::fitsItsTransform(const ColliderRec& rec) const {
 
 void Scene::refit(ColliderRec& rec) {
   rec.poseStamp = Transform::currentStamp();
-  if (fitsItsTransform(rec)) return;
   const Collider& c = *rec.collider;
+  // Re-parented away from its body (to another body, or to none).
+  if (bodyFor(c) != rec.body) return rebuildShape(rec);
+  if (fitsItsTransform(rec)) return;
   if (!(ShapeGeom::of(c, c.transform().lossyScale()) == rec.geom)) return rebuildShape(rec);
   if (rec.object) return placeOwnObject(rec);
   buildBody(*rec.body);

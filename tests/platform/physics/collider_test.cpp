@@ -156,6 +156,37 @@ TEST_F(ColliderTest, ABodysCollidersFollowTheirTransformsOnTheBody) {
   EXPECT_TRUE(at({0.2f, 0, -10}));  // the sensor, 5 out on a body twice the size
 }
 
+TEST_F(ColliderTest, ReParentedOffItsBodyAColliderGoesWithItsNewParent) {
+  auto addBody = [&](const char* name, const Vec3& at, const Vec3& velocity) -> GameObject& {
+    GameObject& o = object(name, at);
+    auto& rb = o.addComponent<Rigidbody>();
+    rb.setUseGravity(false);
+    rb.setVelocity(velocity);
+    return o;
+  };
+  GameObject& car = addBody("Car", {0, 0, 0}, {1, 0, 0});
+  GameObject& truck = addBody("Truck", {0, 0, 20}, {0, 1, 0});
+  GameObject& loose = world.createObject("Loose");
+  struct Case {
+    GameObject* newParent;
+    Vec3 after50Steps;  // from (0, 0, 2): still, or with the truck's 1 m up
+  } cases[] = {{&loose, {0, 0, 2}}, {&truck, {0, 1, 2}}};
+  for (const Case& c : cases) {
+    GameObject& arm = world.createObject("Arm", &car.transform());
+    arm.transform().setLocalPosition({0, 0, 2});
+    auto& col = arm.addComponent<SphereCollider>();
+    col.setRadius(0.2f);
+    frames(1);
+    arm.transform().setParent(&c.newParent->transform());
+    arm.transform().setPosition({0, 0, 2});
+    frames(50);
+    EXPECT_EQ(col.attachedRigidbody(), c.newParent->getComponent<Rigidbody>());
+    EXPECT_TRUE(at(c.after50Steps)) << c.newParent->name();
+    EXPECT_FALSE(at(car.transform().position() + Vec3(0, 0, 2))) << "left the car";
+    arm.setActive(false);
+  }
+}
+
 TEST_F(ColliderTest, AttachedRigidbodyFollowsTheHierarchy) {
   GameObject& root = object("Root", {0, 0, 0});
   GameObject& child = world.createObject("Child", &root.transform());
