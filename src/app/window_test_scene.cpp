@@ -1,5 +1,6 @@
 #include "app/window_test_scene.h"
 
+#include "platform/ads/ads.h"
 #include "platform/core/core.h"
 #include "platform/gui/gui.h"
 #include "platform/render/camera.h"
@@ -28,6 +29,16 @@ class GuiSwatch : public Component {
     style.fontSize = 20;
     gui->label(Rect{{render_test::kGuiSwatchMin.x, render_test::kGuiSwatchMin.y + 90}, {160, 30}},
                "GUI label", style);
+  }
+};
+
+// Lets a script put a house-network interstitial on screen (the overlay's own picture).
+class AdProbe : public Component {
+  VORN_COMPONENT(AdProbe)
+ public:
+  void reflect(Reflector& r) override {
+    r.op("Initialise", [this] { Ads::get(world()).initialise(); });
+    r.op("ShowInterstitial", [this] { Ads::get(world()).showInterstitial([](std::string) {}); });
   }
 };
 
@@ -72,6 +83,7 @@ void buildWorld(World& w) {
 
   w.addAsset<Texture>("renderTestSwatch", Texture::solid(4, 4, 0xff00ffffu));
   w.createObject("GUI").addComponent<GuiSwatch>();
+  w.createObject("Ad Probe").addComponent<AdProbe>();
 
   GameObject& web = w.createObject("Web");
   LineRenderer& line = web.addComponent<LineRenderer>();

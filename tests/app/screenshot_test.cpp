@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -159,23 +160,43 @@ TEST_P(Screenshot, TitleTextIsDrawn) {
   EXPECT_GT(bright, 200);
 }
 
-TEST(ScreenshotInspector, ScriptShowsTheDeveloperInspector) {
-  fs::path script = fs::temp_directory_path() / ("vorn_inspector_" + std::to_string(::getpid()) + ".txt");
-  fs::path file = fs::temp_directory_path() / ("vorn_inspector_" + std::to_string(::getpid()) + ".png");
-  std::ofstream(script) << "frames 1\ninspector on\ninspector select \"Red Box\"\n";
+// A scripted run of the Render Test scene; nullopt (and the test skipped) without GL.
+std::optional<Picture> scripted(const std::string& name, const std::string& script) {
+  fs::path base = fs::temp_directory_path() / ("vorn_" + name + "_" + std::to_string(::getpid()));
+  fs::path file = base.string() + ".png", scriptFile = base.string() + ".txt";
+  std::ofstream(scriptFile) << script;
   RunResult r = vorn("--screenshot " + file.string() + " --frames 3 --scene \"Render Test\" --script " +
-                     script.string());
-  fs::remove(script);
-  if (noGl(r)) GTEST_SKIP() << r.err;
-  ASSERT_EQ(r.code, 0) << r.err;
+                     scriptFile.string());
+  fs::remove(scriptFile);
+  if (noGl(r)) return std::nullopt;
+  EXPECT_EQ(r.code, 0) << r.err;
   Picture pic = load(file);
   fs::remove(file);
-  ASSERT_EQ(pic.w, 1280);
+  EXPECT_EQ(pic.w, 1280);
+  return pic.w == 1280 ? std::optional<Picture>(pic) : std::nullopt;
+}
+
+TEST(ScreenshotScripted, InspectorShowsWithTheScriptCommand) {
+  auto pic = scripted("inspector", "frames 1\ninspector on\ninspector select \"Red Box\"\n");
+  if (!pic) GTEST_SKIP() << "no GL context";
   // The objects window (left) and the inspector (beside it) cover the ground with dark panels.
   for (Vec2 p : {Vec2(170, 450), Vec2(540, 450)}) {
-    Vec3 c = pic.at(static_cast<int>(p.x), static_cast<int>(p.y));
+    Vec3 c = pic->at(static_cast<int>(p.x), static_cast<int>(p.y));
     EXPECT_LT(c.x + c.y + c.z, 0.6f) << p.x;
   }
+}
+
+TEST(ScreenshotScripted, InterstitialCoversTheGameWithItsCloseButton) {
+  auto pic = scripted("ad",
+                      "call \"Ad Probe\" AdProbe Initialise\nads interstitial on\nframes 1\n"
+                      "call \"Ad Probe\" AdProbe ShowInterstitial\n");
+  if (!pic) GTEST_SKIP() << "no GL context";
+  // The close button (top right, near white beside its dark "X") over a dark veil that hides
+  // the sky.
+  Vec3 close = pic->at(static_cast<int>(1280 * 0.925f), static_cast<int>(720 * 0.04f));
+  EXPECT_GT(close.x + close.y + close.z, 2.4f);
+  Vec3 sky = pic->at(40, 2);
+  EXPECT_LT(sky.x + sky.y + sky.z, 0.5f);
 }
 
 TEST(ScreenshotFailures, OneClearLineAndExitCodeOne) {
