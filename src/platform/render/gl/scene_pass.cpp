@@ -128,7 +128,8 @@ void ScenePass::prepareBatches(const View& view, bool transparent, PreparedView&
       std::sort(sorted_.begin(), sorted_.end(), [](auto& a, auto& c) { return a.first < c.first; });
     for (auto& [d, it] : sorted_) out.instances.push_back(it->instance);
     size_t count = out.instances.size() - first;
-    if (count) (transparent ? out.transparent : out.opaque).push_back({b.kind, b.texture, first, count, b.mirrored});
+    if (count)
+      (transparent ? out.transparent : out.opaque).push_back({b.kind, b.texture, first, count, b.mirrored});
   }
 }
 
