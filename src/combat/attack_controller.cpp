@@ -1,5 +1,6 @@
 #include "combat/attack_controller.h"
 
+#include "combat/health_script.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
@@ -11,7 +12,7 @@ void AttackController::start() { anim = gameObject().getComponentInChildren<Anim
 void AttackController::update() {
   Animator* a = anim.get();
   Input* input = world().service<Input>();
-  if (!a || !input) return;
+  if (!a || !input || HealthScript::hasDied(gameObject())) return;
   if (input->keyDown("R")) a->play(randomRange(0, 2) == 0 ? "Punch1" : "Punch2");
   if (input->keyDown("T")) a->play(randomRange(0, 2) == 0 ? "Kick1" : "Kick2");
 }

@@ -17,6 +17,11 @@ void HealthScript::start() {
   if (!is_Player) bb = gameObject().getComponentInChildren<BillBord>();
 }
 
+bool HealthScript::hasDied(const GameObject& body) {
+  const HealthScript* h = body.getComponent<HealthScript>();
+  return h && h->characterDied;
+}
+
 void HealthScript::ApplyDamage(float damage, bool knockDown) {
   health -= damage;
   if (is_Player) {

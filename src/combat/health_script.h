@@ -24,6 +24,10 @@ class HealthScript : public Component {
   void reflect(Reflector& r) override;
 
   void ApplyDamage(float damage, bool knockDown);
+  // True when `body` carries a health component whose owner has died. A fallen hero starts no
+  // new move: a blow, clap or key played over "Death" would cut off the clip that brings up the
+  // dead dialog and leave the game stuck.
+  static bool hasDied(const GameObject& body);
 
   float health = 100;
   bool characterDied = false;

@@ -1,5 +1,6 @@
 #include "combat/thunder_clap.h"
 
+#include "combat/health_script.h"
 #include "hero/button_manager.h"
 #include "hero/my_button.h"
 #include "platform/ads/ads.h"
@@ -33,6 +34,7 @@ void ThunderClap::update() {
     // Only a velocity with a forward-backward part updates the push direction.
     if (v.z > 0.0f || v.z < 0.0f) velo = Vec3(v.x, 0, v.z);
   }
+  if (HealthScript::hasDied(gameObject())) return;
   CharacterController* c = controller.get();
   MyButton* button = clapButton.get();
   if (c && c->isGrounded() && button && button->buttonPressed && powerMeter >= kClapCost) startClap();

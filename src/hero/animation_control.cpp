@@ -1,5 +1,6 @@
 #include "hero/animation_control.h"
 
+#include "combat/health_script.h"
 #include "hero/character_keyboard_input.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
@@ -32,6 +33,8 @@ void AnimationControl::update() {
 }
 
 void AnimationControl::playState(const char* state) {
+  // Only the death itself may play again over a fallen hero.
+  if (HealthScript::hasDied(gameObject()) && std::string_view(state) != "Death") return;
   if (Animator* a = animator.get()) a->play(state);
 }
 

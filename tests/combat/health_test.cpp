@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "combat/health_script.h"
+#include "combat/thunder_clap.h"
+#include "hero/fight_button.h"
+#include "hero/my_button.h"
+#include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/slider.h"
 #include "scene/fight_scene.h"
@@ -112,6 +116,28 @@ TEST_F(Health, DeadHeroLeavesItsLayerFrozenAndDiesAgainWhenHit) {
   EXPECT_FLOAT_EQ(heroHealth().health, -3);
   EXPECT_EQ(heroAnim().currentStateName(), "Death");
   EXPECT_LT(heroAnim().normalizedTime(), into);  // played again from its start
+}
+
+TEST_F(Health, AFallenHeroStaysDownWhateverIsPressedAndTheDeadDialogComes) {
+  heroHealth().health = 10;
+  heroHealth().ApplyDamage(8, false);
+  g.frames(10);
+  Input& in = *g.world.service<Input>();
+  GameObject& dialog = *buttons().Deaddialog;  // the controls' holder hides with them
+  // A player mashing every control as the hero goes down.
+  buttons().Punch->getComponent<FightButton>()->buttonPressed = true;
+  g.frames(1);
+  EXPECT_EQ(heroAnim().currentStateName(), "Death");
+  buttons().Kick->getComponent<FightButton>()->buttonPressed = true;
+  buttons().Clap->getComponent<MyButton>()->buttonPressed = true;
+  in.injectKey("R", true);
+  g.frames(1);
+  in.injectKey("R", false);
+  EXPECT_EQ(heroAnim().currentStateName(), "Death");
+  EXPECT_EQ(hero().getComponent<ThunderClap>()->powerMeter, 100);
+  g.seconds(2.5f);
+  EXPECT_TRUE(dialog.activeInHierarchy());
+  EXPECT_EQ(g.world.timeScale(), 0);
 }
 
 TEST_F(Health, EnemyBarFacesTheCameraWhicheverWayTheEnemyTurns) {
