@@ -130,6 +130,29 @@ void BM_RendererPrepare(benchmark::State& state) {
 }
 BENCHMARK(BM_RendererPrepare)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
+// The game itself: "Scene 01" as it starts, drawn by the same renderer.
+void BM_GameSceneFrame(benchmark::State& state) {
+  Bench* b = bench(state);
+  if (!b) return;
+  World game;
+  installAll(game, ModuleOptions{true, "/tmp/vorn_bench_render_save", b->w, b->h});
+  registerGame(game);
+  if (!game.loadSceneNow("Scene 01")) return state.SkipWithError("no Scene 01");
+  auto frame = [&] {
+    game.step(1.0f / 60.0f);
+    b->renderer->render(game, b->w, b->h);
+    b->window.swap();
+  };
+  for (int i = 0; i < 30; ++i) frame();
+  for (auto _ : state) frame();
+  const gl::RenderStats& s = b->renderer->stats();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["drawCalls"] = s.drawCalls;
+  state.counters["meshes"] = s.meshInstances;
+  state.counters["objects"] = static_cast<double>(game.objectCount());
+}
+BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
 }  // namespace
 
 BENCHMARK_MAIN();
