@@ -109,6 +109,22 @@ TEST_F(AdsCommands, BadLinesStopTheRunAndSayWhy) {
   EXPECT_FALSE(ads().interstitialAvailable()) << "no bad line switched anything on";
 }
 
+TEST(AdsCommandsBeforeStart, OnIsReadyAsSoonAsTheNetworkStartsButNotBefore) {
+  Log::setEcho(false);
+  World world;
+  ads::install(world, AdsSettings::forRun(true));
+  ScriptContext ctx{world};
+  ctx.advance = [&](int n) {
+    for (int i = 0; i < n; ++i) world.step(1.0f / 60.0f);
+  };
+  ASSERT_TRUE(runScript(ctx, "ads rewarded on\nframes 2\n").ok);
+  Ads& ads = Ads::get(world);
+  EXPECT_FALSE(ads.rewardedVideoAvailable()) << "nothing is ready before initialise";
+  ads.initialise();
+  EXPECT_TRUE(ads.rewardedVideoAvailable());
+  EXPECT_FALSE(ads.interstitialAvailable()) << "the other kind is still off";
+}
+
 TEST(AdsCommandsNoHouse, SayTheHouseNetworkIsMissing) {
   Log::setEcho(false);
   World world;

@@ -35,8 +35,12 @@ void HouseNetwork::start(const AdPrivacy& privacy) {
   if (started_) return;
   started_ = true;
   privacy_ = privacy;
-  request(inter_);
-  request(reward_);
+  for (Slot* s : {&inter_, &reward_}) {
+    request(*s);
+    // Switched on by a control before the start: ready as soon as the network runs.
+    if (s->readyOnStart && s->state == SlotState::Loading) s->state = SlotState::Ready;
+    s->readyOnStart = false;
+  }
 }
 
 void HouseNetwork::advance(double realSeconds) {
@@ -118,6 +122,7 @@ void HouseNetwork::setFill(AdKind kind, bool on) {
   Slot& s = slot(kind);
   s.fill = on;
   if (s.state == SlotState::Showing) return;  // takes effect at the reload
+  s.readyOnStart = on && !started_;
   if (!on) {
     s.state = SlotState::Off;
   } else if (started_ && s.state != SlotState::Ready) {

@@ -35,8 +35,9 @@ class HouseNetwork : public AdNetwork {
   bool covering() const override { return showing_; }
   void pressClose() override;
 
-  // Script and test controls. Fill on makes an ad of that kind ready at once (when started
-  // and not showing); fill off drops a loaded one and stops loading.
+  // Script and test controls. Fill on makes an ad of that kind ready at once (before the start:
+  // as soon as the network starts; while one is showing: when it reloads, after the usual
+  // delay); fill off drops a loaded one and stops loading.
   void setFill(AdKind kind, bool on);
   bool fill(AdKind kind) const;
   // Plays the rewarded video to its end and closes it (reports completed); closes an
@@ -55,6 +56,7 @@ class HouseNetwork : public AdNetwork {
     SlotState state = SlotState::Idle;
     bool fill = true;
     double wait = 0;  // loading: seconds until ready
+    bool readyOnStart = false;
     AdPrivacy requestedWith;
   };
   Slot& slot(AdKind k) { return k == AdKind::Interstitial ? inter_ : reward_; }
