@@ -8,25 +8,13 @@
 #include <sstream>
 
 #include "app/app_options.h"
+#include "run_vorn.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int code;
-  std::string err;
-};
-
-RunResult runVorn(const std::string& args) {
-  fs::path err = fs::temp_directory_path() / ("vorn_err_" + std::to_string(::getpid()));
-  std::string cmd = std::string(VORN_BINARY) + " " + args + " >/dev/null 2>" + err.string();
-  int status = std::system(cmd.c_str());
-  std::ifstream in(err);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  fs::remove(err);
-  return {WEXITSTATUS(status), ss.str()};
-}
+using vorn::test::RunResult;
+using vorn::test::runVorn;
 
 fs::path tempFile(const std::string& name, const std::string& text) {
   fs::path p = fs::temp_directory_path() / (std::to_string(::getpid()) + "_" + name);

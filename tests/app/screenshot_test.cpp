@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+
+#include "run_vorn.h"
 #include <fstream>
 #include <map>
 #include <optional>
@@ -21,23 +23,12 @@ namespace vorn {
 namespace {
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int code;
-  std::string err;
-};
+using test::RunResult;
 
 // Runs the binary on SDL's offscreen driver (no X server needed) unless a driver is chosen.
 RunResult vorn(const std::string& args, const std::string& env = "") {
-  fs::path err = fs::temp_directory_path() / ("vorn_shot_err_" + std::to_string(::getpid()));
   const char* driver = std::getenv("SDL_VIDEODRIVER");
-  std::string cmd = "SDL_VIDEODRIVER=" + std::string(driver ? driver : "offscreen") + " " + env + " " +
-                    VORN_BINARY + " " + args + " >/dev/null 2>" + err.string();
-  int status = std::system(cmd.c_str());
-  std::ifstream in(err);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  fs::remove(err);
-  return {WEXITSTATUS(status), ss.str()};
+  return test::runVorn(args, "SDL_VIDEODRIVER=" + std::string(driver ? driver : "offscreen") + " " + env);
 }
 
 struct Picture {
