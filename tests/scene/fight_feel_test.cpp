@@ -37,6 +37,7 @@ TEST_F(Feel, AClapKnocksAThugRingDownAndTheFallenLieOnTheGround) {
     Vec3 velo;  // the hero's last horizontal velocity: the push direction
   } cases[] = {{"standing", Vec3(0, 0, 0)}, {"after walking ahead", Vec3(0, 0, 7)},
                {"after a jostle backwards", Vec3(0.002f, 0, -0.015f)}};
+  int pinned = 0;  // thugs knocked down and held on the ground, over all cases
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(g.loadScene());
@@ -52,21 +53,24 @@ TEST_F(Feel, AClapKnocksAThugRingDownAndTheFallenLieOnTheGround) {
     g.frames(1);
     ASSERT_EQ(clap->powerMeter, 70);
     // The effect bursts a second later; watch the gang until they are up again.
-    float lowestFrozen[4] = {0, 0, 0, 0};
+    float highestPinned[4] = {-1, -1, -1, -1};
     for (int f = 0; f < 60 * 3; ++f) {
       g.frames(1);
       for (int i = 1; i <= 3; ++i) {
         auto* rb = thug(i).getComponent<Rigidbody>();
         if (rb->constraints() == RigidbodyConstraints::FreezeAll)
-          lowestFrozen[i] = std::max(lowestFrozen[i], thug(i).transform().position().y);
+          highestPinned[i] = std::max(highestPinned[i], std::abs(thug(i).transform().position().y));
       }
     }
     for (int i = 1; i <= 3; ++i) {
       EXPECT_LT(health(i).health, 100) << "thug " << i << " was not hit";
       EXPECT_GT(health(i).health, 2) << "thug " << i << " died of one clap";
-      EXPECT_LT(lowestFrozen[i], 0.1f) << "thug " << i << " was frozen in the air (health " << health(i).health << ")";
+      pinned += highestPinned[i] >= 0;
+      EXPECT_LT(highestPinned[i], 0.1f) << "thug " << i << " was frozen in the air (health " << health(i).health << ")";
     }
   }
+  // One knock-down blow in two knocks down; over nine thugs some must have gone down.
+  EXPECT_GE(pinned, 2);
 }
 
 TEST_F(Feel, ADeadThugStopsFightingAndLetsTheBlowsThroughToTheLiving) {
