@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-
-#include "run_vorn.h"
 #include <fstream>
 #include <map>
 #include <optional>
@@ -18,6 +16,7 @@
 #include "platform/core/core.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "run_vorn.h"
 
 namespace vorn {
 namespace {
