@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "app/run_vorn.h"
 #include "platform/ads/consent_store.h"
 #include "platform/core/log.h"
 #include "platform/save/save_store.h"
@@ -34,11 +34,9 @@ struct Folder {
 // and answers its dump.
 nlohmann::json runHeadless(const fs::path& home, const std::string& flags) {
   fs::path dump = home / "dump.json";
-  std::string cmd = "HOME='" + (home / "home").string() + "' XDG_DATA_HOME='" + (home / "xdg").string() +
-                    "' " + VORN_BINARY + " --headless --frames 5 --dump '" + dump.string() + "' " + flags +
-                    " >/dev/null 2>&1";
-  int status = std::system(cmd.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+  std::string env = "HOME='" + (home / "home").string() + "' XDG_DATA_HOME='" + (home / "xdg").string() + "'";
+  test::RunResult r = test::runVorn("--headless --frames 5 --dump '" + dump.string() + "' " + flags, env);
+  EXPECT_EQ(r.code, 0) << r.err;
   std::ifstream in(dump);
   return nlohmann::json::parse(in, nullptr, false);
 }
