@@ -142,12 +142,13 @@ WalkerEvents stepWalker(WalkerState& s, const WalkerInput& in, const WalkerSetti
       s.momentum = acrossUp(s.momentum, up);  // the fall ends here
     }
   } else if (!airborne(s.mode)) {
-    s.mode = WalkerMode::Falling;  // walked off an edge
-    s.walkedOff = true;
+    s.mode = WalkerMode::Falling;  // walked off an edge (unless it was somewhere else meanwhile)
+    s.walkedOff = !s.resumed;
     s.airTime = 0;
   } else {
     s.airTime += in.dt;
   }
+  s.resumed = false;
 
   bool coyote = s.walkedOff && s.airTime <= cfg.coyoteTime;
   if (in.jumpHeld && (s.mode == WalkerMode::Grounded || coyote)) {
@@ -191,6 +192,7 @@ void takeOverVelocity(WalkerState& s, const Vec3& bodyVelocity, const Vec3& up, 
   s.momentum = v - s.moveVelocity;
   s.velocity = v;
   s.walkedOff = false;
+  s.resumed = true;
   float rise = glm::dot(v, up);
   if (!s.grounded() || rise > 0.5f) {
     s.mode = rise > 0 ? WalkerMode::Rising : WalkerMode::Falling;

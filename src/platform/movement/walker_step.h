@@ -56,6 +56,7 @@ struct WalkerState {
   float jumpTimer = 0.0f;      // time left of the held jump rise
   float airTime = 0.0f;        // time since ground contact ended
   bool walkedOff = false;      // left the ground without jumping (coyote jumps allowed)
+  bool resumed = false;        // just handed back (takeOverVelocity): leaving the ground is no walk-off
   bool settled = false;        // has stepped once: a first contact (spawned standing) is no landing
 
   bool grounded() const { return mode == WalkerMode::Grounded || mode == WalkerMode::Sliding; }

@@ -278,5 +278,26 @@ TEST(TakeOverVelocity, SplitsIntoMovementAndMomentum) {
   EXPECT_EQ(s.mode, WalkerMode::Rising);
 }
 
+TEST(TakeOverVelocity, HandedBackInTheAirAfterLeavingTheGroundDisabledGivesNoLedgeJump) {
+  // Disabled standing (a wall run from the street), enabled again high up with jump held.
+  WalkerSim sim = grounded();
+  ASSERT_TRUE(sim.s.grounded());
+  sim.position.y = 6;
+  sim.bodyVelocity = Vec3(0, 0, 4);
+  takeOverVelocity(sim.s, sim.bodyVelocity, math::kUp, sim.cfg.movementSpeed);
+  sim.run(3, true);
+  EXPECT_EQ(sim.jumps, 0);
+  EXPECT_FALSE(sim.s.grounded());
+  sim.run(200);
+  EXPECT_EQ(sim.lands, 1);
+  // Walking off a ledge still allows the late jump.
+  sim.groundAt = [](const Vec3& p) { return p.z > 1 ? -6.0f : 0.0f; };
+  sim.position = Vec3(0, 0, 0.9f);
+  sim.run(5);
+  sim.run(4, false, kFwd);
+  sim.step(true, kFwd);
+  EXPECT_EQ(sim.jumps, 1);
+}
+
 }  // namespace
 }  // namespace vorn
