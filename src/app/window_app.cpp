@@ -41,10 +41,18 @@ bool WindowApp::start(std::string& error) {
   return true;
 }
 
+// Sound stops while the game is in the background or held under a full-screen ad, as on a phone.
+void WindowApp::syncAudioPause() {
+  bool pause = paused_ || world_.holding();
+  if (pause == audioPaused_) return;
+  audioPaused_ = pause;
+  SDL_PauseAudio(pause ? 1 : 0);
+}
+
 void WindowApp::setPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
-  SDL_PauseAudio(paused ? 1 : 0);
+  syncAudioPause();
   if (!paused) return;
   // Fingers and keys held when the game went to the background are let go.
   if (Input* in = world_.service<Input>()) in->injectReleaseAll();
@@ -107,6 +115,7 @@ void WindowApp::frame(float realDt) {
   if (Input* in = world_.service<Input>()) in->setScreenSize(width_, height_);
   imgui_.beginFrame();
   world_.step(realDt);  // under a full-screen ad the ads' frame gate holds the game still
+  syncAudioPause();
 }
 
 void WindowApp::draw(float frameMs) {

@@ -29,6 +29,7 @@ class WindowApp {
   void frame(float realDt);
   void draw(float frameMs);
   void setPaused(bool paused);
+  void syncAudioPause();
 
   AppOptions options_;
   GlWindow window_;
@@ -37,6 +38,7 @@ class WindowApp {
   WindowImGui imgui_;
   bool quit_ = false;
   bool paused_ = false;
+  bool audioPaused_ = false;
   bool screenshot_ = false;
   int width_ = 0, height_ = 0;
 };

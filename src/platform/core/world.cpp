@@ -484,6 +484,7 @@ void World::step(float realDt) {
   realDt = std::max(0.0f, realDt);
   bool held = false;
   for (auto& gate : gates_) held = gate(realDt) || held;
+  holding_ = held;
   if (held) {
     ++heldFrames_;
     runStage(Stage::Render);

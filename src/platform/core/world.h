@@ -120,8 +120,9 @@ class World {
   // not advance. Gates see the frame's real time so their own clocks can run.
   using FrameGate = std::function<bool(float realDt)>;
   void addFrameGate(FrameGate gate) { gates_.push_back(std::move(gate)); }
-  // Frames held by a gate so far.
+  // Frames held by a gate so far, and whether the last frame was one.
   uint64_t heldFrames() const { return heldFrames_; }
+  bool holding() const { return holding_; }
 
   // --- modules ---
   using StageFn = std::function<void(World&)>;
@@ -239,6 +240,7 @@ class World {
   std::vector<std::pair<std::string, DumpFn>> dumpSections_;
   std::vector<FrameGate> gates_;
   uint64_t heldFrames_ = 0;
+  bool holding_ = false;
   std::string sceneName_;
   std::string pendingScene_;
   TagTable tags_;

@@ -280,8 +280,13 @@ TEST(WorldGate, HeldFramesRunOnlyTheRenderStage) {
   EXPECT_TRUE(test::journal().empty());
   EXPECT_EQ(world.time().frameCount, 1u);
   EXPECT_EQ(world.heldFrames(), 5u);
+  EXPECT_TRUE(world.holding());
   EXPECT_EQ(renders, 6);
   EXPECT_NEAR(gateTime, 0.12f, 1e-5);
+  cover = false;
+  world.step(0.02f);
+  EXPECT_FALSE(world.holding());
+  EXPECT_EQ(world.time().frameCount, 2u);
 }
 }  // namespace
 }  // namespace vorn
