@@ -16,8 +16,27 @@
 #include "platform/math/random.h"
 #include "platform/render/developer_tools.h"
 #include "platform/ui/event_system.h"
+#ifdef __ANDROID__
+#include <jni.h>
+
+#include "platform/android/java_bridge.h"
+#endif
 
 namespace vorn {
+
+#ifdef __ANDROID__
+namespace {
+// The Java bridge needs the VM and the activity SDL's Android glue already holds.
+void connectJavaBridge() {
+  auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+  JavaVM* vm = nullptr;
+  if (!env || env->GetJavaVM(&vm) != JNI_OK) return;
+  jobject activity = static_cast<jobject>(SDL_AndroidGetActivity());
+  android::setJavaContext(vm, activity);
+  if (activity) env->DeleteLocalRef(activity);  // the bridge keeps its own global reference
+}
+}  // namespace
+#endif
 
 bool WindowApp::start(std::string& error) {
   screenshot_ = options_.mode == AppMode::Screenshot;
@@ -26,6 +45,9 @@ bool WindowApp::start(std::string& error) {
   renderer_ = gl::GlRenderer::create(window_.gles(), error);
   if (!renderer_) return false;
 
+#ifdef __ANDROID__
+  connectJavaBridge();
+#endif
   gameRandom().setSeed(options_.seed);
   // Screenshots are reproducible pictures: fixed frame time, silent sound (the window build
   // proper gets the SDL mixer output from installAll).
