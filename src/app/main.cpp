@@ -1,4 +1,7 @@
 #include <cstdio>
+#ifdef __ANDROID__
+#include <SDL_main.h>  // SDL's Java glue starts the game through SDL_main
+#endif
 
 #include "app/app_options.h"
 #include "app/headless.h"
