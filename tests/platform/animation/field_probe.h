@@ -8,7 +8,7 @@
 
 namespace vorn::test {
 
-class FieldProbe : public Reflector {
+class FieldProbe : public NullReflector {
  public:
   std::map<std::string, std::string> values;
   std::map<std::string, std::string> writes;  // text fields to overwrite
@@ -21,18 +21,7 @@ class FieldProbe : public Reflector {
     put(n, v);
     if (auto it = writes.find(std::string(n)); it != writes.end()) v = it->second;
   }
-  void field(std::string_view, Vec2&) override {}
-  void field(std::string_view, Vec3&) override {}
-  void field(std::string_view, Quat&) override {}
-  void field(std::string_view, Color&) override {}
-  void field(std::string_view, ObjectRef&) override {}
-  void field(std::string_view, RefBase&) override {}
-  void field(std::string_view, std::vector<ObjectRef>&) override {}
-  void field(std::string_view, std::vector<float>&) override {}
-  void field(std::string_view, std::vector<int>&) override {}
-  void field(std::string_view, std::vector<std::string>&) override {}
-  void field(std::string_view, std::vector<Vec3>&) override {}
-  void enumField(std::string_view, int&, std::span<const char* const>) override {}
+  using NullReflector::field;
 
  private:
   void put(std::string_view n, std::string v) { values[std::string(n)] = std::move(v); }
