@@ -12,6 +12,9 @@
 #include <optional>
 
 #include "app/script.h"
+#ifdef VORN_HAS_SDL_INPUT
+#include "platform/input/sdl/sdl_input.h"
+#endif
 #include "platform/core/core.h"
 #include "platform/input/input.h"
 #include "platform/ui/desktop_controls.h"
@@ -146,6 +149,10 @@ void key(ScriptContext& ctx, const Args& a) {
   // Names with spaces may be written plainly: key down Left Shift.
   std::string name = a[1];
   for (size_t i = 2; i < a.size(); ++i) name += " " + a[i];
+#ifdef VORN_HAS_SDL_INPUT
+  if (!isSdlKeyName(name))
+    throw ScriptError("unknown key '" + name + "' (names as SDL spells them: C, Space, Left Shift)");
+#endif
   input(ctx).injectKey(name, act == PointerAction::Down);
 }
 

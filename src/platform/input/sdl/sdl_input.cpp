@@ -113,4 +113,6 @@ void feedSdlEvent(Input& input, const SDL_Event& e) {
   feeder.feed(input, e);
 }
 
+bool isSdlKeyName(const std::string& name) { return SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN; }
+
 }  // namespace vorn

@@ -1,5 +1,6 @@
 // Feeds SDL events into the Input service (the window build; headless runs never link SDL).
 #pragma once
+#include <string>
 #include <SDL.h>
 
 #include <unordered_map>
@@ -22,5 +23,8 @@ class SdlInputFeeder {
 
 // One feeder for the process (there is one window).
 void feedSdlEvent(Input& input, const SDL_Event& e);
+
+// Whether SDL knows `name` as a key ("C", "Space", "Left Shift"), for checking script input.
+bool isSdlKeyName(const std::string& name);
 
 }  // namespace vorn

@@ -102,6 +102,9 @@ TEST_F(CommandsTest, BadLinesNameTheProblem) {
       {"joystick up", "joystick"},
       {"drag Button 1 1 -1", "SECONDS"},
       {"key move A", "key down|up"},
+#ifdef VORN_HAS_SDL_INPUT
+      {"key down Spce", "unknown key 'Spce'"},
+#endif
   };
   for (const Case& c : cases) {
     ScriptResult r = run(c.line);
