@@ -68,15 +68,20 @@ TEST_F(Driver, GroundedFollowsTheWalker) {
 }
 
 TEST_F(Driver, OperationsPlayTheirStates) {
+  using Op = void (*)(AnimationControl&);
   struct Case {
-    void (AnimationControl::*op)();
+    Op op;
     const char* state;
-  } cases[] = {{&AnimationControl::Punch1, "Punch1"}, {&AnimationControl::Punch2, "Punch2"},
-               {&AnimationControl::Punch3, "Punch3"}, {&AnimationControl::Kick1, "Kick1"},
-               {&AnimationControl::Kick2, "Kick2"},   {&AnimationControl::player_hit, "Hit1"},
-               {&AnimationControl::player_hit2, "Hit2"}, {&AnimationControl::Death, "Death"}};
+  } cases[] = {{[](AnimationControl& d) { d.Punch1(); }, "Punch1"},
+               {[](AnimationControl& d) { d.Punch2(); }, "Punch2"},
+               {[](AnimationControl& d) { d.Punch3(); }, "Punch3"},
+               {[](AnimationControl& d) { d.Kick1(); }, "Kick1"},
+               {[](AnimationControl& d) { d.Kick2(); }, "Kick2"},
+               {[](AnimationControl& d) { d.player_hit(); }, "Hit1"},
+               {[](AnimationControl& d) { d.player_hit2(); }, "Hit2"},
+               {[](AnimationControl& d) { d.Death(); }, "Death"}};
   for (const Case& c : cases) {
-    (driver->*c.op)();
+    c.op(*driver);
     EXPECT_EQ(anim->currentStateName(), c.state);
   }
 }
