@@ -130,8 +130,6 @@ void World::releaseObject(GameObject& obj) {
   detail::objectSlots().remove(obj.id_);  // handles read empty from here on
 }
 
-void World::destroyNow(GameObject& obj) { releaseObject(obj); }
-
 void World::flushDestroyed() {
   // onDestroy may destroy more; loop until nothing is left. Handles guard against objects
   // that went away with an ancestor earlier in the same batch.
@@ -160,7 +158,6 @@ void World::flushDestroyed() {
       c->destroyed_ = true;
       detail::componentSlots().remove(c->id_);
     }
-    anyDestroyed_ = true;
 
     // Drop dead pointers from the frame lists before the memory goes.
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });

@@ -202,7 +202,6 @@ class World {
   bool routineReady(const RoutineEntry& e, bool endOfFrame) const;
   void advanceRoutine(RoutineEntry& e);
   void flushDestroyed();
-  void destroyNow(GameObject& obj);
   void releaseObject(GameObject& obj);
   void buildScene(std::string_view name);
   void registerComponent(Component& c);
@@ -224,7 +223,6 @@ class World {
   std::vector<Component*> heldDuringBuild_;
   std::vector<GameObject*> toDestroy_;
   std::vector<Component*> componentsToDestroy_;
-  bool anyDestroyed_ = false;
   int buildDepth_ = 0;
   std::vector<Invocation> invocations_;
   uint64_t invocationSeq_ = 0;
