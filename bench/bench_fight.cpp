@@ -5,14 +5,14 @@
 
 #include <unistd.h>
 
-#include "combat/health_script.h"
-#include "combat/thunder_clap.h"
-#include "enemies/enemy_movement.h"
-#include "hero/button_manager.h"
-#include "hero/fight_button.h"
-#include "hero/my_button.h"
-#include "scene/game_world.h"
-#include "scene/templates.h"
+#include "game/combat/health_script.h"
+#include "game/combat/thunder_clap.h"
+#include "game/enemies/enemy_movement.h"
+#include "game/shared/button_manager.h"
+#include "game/shared/fight_button.h"
+#include "game/shared/my_button.h"
+#include "content/game_world.h"
+#include "content/prefabs/templates.h"
 
 namespace {
 

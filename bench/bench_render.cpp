@@ -9,16 +9,25 @@
 #include <memory>
 #include <string>
 
-#include "app/modules.h"
 #include "app/window_bench_scene.h"
 #include "app/window_context.h"
+#include "content/content.h"
 #include "platform/core/core.h"
+#include "platform/engine/engine.h"
 #include "platform/render/gl/gl_renderer.h"
 #include "platform/render/light.h"
 
 namespace {
 
 using namespace vorn;
+
+EngineSettings benchEngine(int w, int h) {
+  EngineSettings s = engineSettingsForRun(true);
+  s.saveDir = "/tmp/vorn_bench_render_save";
+  s.screenWidth = w;
+  s.screenHeight = h;
+  return s;
+}
 
 struct Bench {
   GlWindow window;
@@ -31,7 +40,7 @@ struct Bench {
     if (!window.open(WindowConfig{w, h, false, false}, error)) return;
     renderer = gl::GlRenderer::create(window.gles(), error);
     if (!renderer) return;
-    installAll(world, ModuleOptions{true, "/tmp/vorn_bench_render_save", w, h});
+    installEngine(world, benchEngine(w, h));
     buildRenderBenchScene(world);
     for (int i = 0; i < 30; ++i) frame();  // particles up to their count, shaders compiled
   }
@@ -135,8 +144,8 @@ void BM_GameSceneFrame(benchmark::State& state) {
   Bench* b = bench(state);
   if (!b) return;
   World game;
-  installAll(game, ModuleOptions{true, "/tmp/vorn_bench_render_save", b->w, b->h});
-  registerGame(game);
+  installEngine(game, benchEngine(b->w, b->h));
+  content::registerContent(game);
   if (!game.loadSceneNow("Scene 01")) return state.SkipWithError("no Scene 01");
   auto frame = [&] {
     game.step(1.0f / 60.0f);

@@ -3,9 +3,10 @@
 #include <cstdio>
 
 #include "app/dump.h"
-#include "app/modules.h"
 #include "app/script.h"
+#include "content/content.h"
 #include "platform/core/core.h"
+#include "platform/engine/engine.h"
 #include "platform/math/random.h"
 
 namespace vorn {
@@ -13,8 +14,12 @@ namespace vorn {
 int runHeadless(const AppOptions& o) {
   gameRandom().setSeed(o.seed);
   World world;
-  installAll(world, ModuleOptions{true, o.saveDir, o.width, o.height});
-  registerGame(world);
+  EngineSettings settings = engineSettingsForRun(true);
+  settings.saveDir = o.saveDir;
+  settings.screenWidth = o.width;
+  settings.screenHeight = o.height;
+  installEngine(world, settings);
+  content::registerContent(world);
   if (!world.loadSceneNow(o.scene)) {
     std::fprintf(stderr, "vorn: no scene '%s'\n", o.scene.c_str());
     return 1;

@@ -4,13 +4,15 @@
 #include <cstdio>
 #include <thread>
 
-#include "app/modules.h"
 #include "app/screenshot.h"
 #include "app/script.h"
 #include "app/window_bench_scene.h"
 #include "app/window_test_scene.h"
+#include "content/content.h"
 #include "platform/ads/ads.h"
+#include "platform/audio/sdl/sdl_mixer_backend.h"
 #include "platform/core/screen.h"
+#include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl/sdl_input.h"
 #include "platform/math/random.h"
@@ -49,11 +51,16 @@ bool WindowApp::start(std::string& error) {
   connectJavaBridge();
 #endif
   gameRandom().setSeed(options_.seed);
-  // Screenshots are reproducible pictures: fixed frame time, silent sound (the window build
-  // proper gets the SDL mixer output from installAll).
-  installAll(world_, ModuleOptions{screenshot_, options_.saveDir, options_.width, options_.height});
+  // Screenshots are reproducible pictures: fixed frame time, silent sound, no ads filling on
+  // their own; the window build proper plays through the SDL mixer.
+  EngineSettings settings = engineSettingsForRun(screenshot_);
+  settings.saveDir = options_.saveDir;
+  settings.screenWidth = options_.width;
+  settings.screenHeight = options_.height;
+  installEngine(world_, settings);
+  if (!screenshot_) audio::useSdlMixer(world_);
   imgui_.start(window_.window(), window_.context(), window_.gles(), world_, renderer_->textures());
-  registerGame(world_);
+  content::registerContent(world_);
   registerRenderTestScene(world_);
   registerRenderBenchScene(world_);
   if (!world_.loadSceneNow(options_.scene)) {

@@ -1,8 +1,0 @@
-#include "app/modules.h"
-#include "scene/content.h"
-
-namespace vorn {
-
-void registerGame(World& world) { content::registerContent(world); }
-
-}  // namespace vorn

@@ -1,0 +1,93 @@
+#include "content/assets/sounds.h"
+
+#include "platform/audio/synth.h"
+#include "platform/core/world.h"
+
+namespace vorn::content {
+
+using synth::Envelope;
+using synth::Layer;
+using synth::NoiseSpec;
+using synth::ToneSpec;
+using synth::Wave;
+
+// Played at the channel volume 0.2 that the whoosh event sets, so it is mixed hot: an airy
+// band of noise that opens and closes like a fist cutting past.
+std::shared_ptr<AudioClip> makeWhoosh() {
+  NoiseSpec air{.duration = 0.26f, .volume = 1.0f, .lowpass = 0.06f, .lowpassEnd = 0.45f,
+                .envelope = {.attack = 0.09f, .decay = 0.0f, .sustain = 1.0f, .release = 0.16f}, .seed = 7};
+  return synth::mix(sound::kWhoosh, {{synth::noiseSamples(air), 0.0f, 1.0f}});
+}
+
+// A body toppling: a soft falling tone over a rush of cloth.
+std::shared_ptr<AudioClip> makeFall() {
+  NoiseSpec rush{.duration = 0.4f, .volume = 0.5f, .lowpass = 0.12f, .lowpassEnd = 0.03f,
+                 .envelope = {.attack = 0.05f, .release = 0.25f}, .seed = 11};
+  ToneSpec groan{.wave = Wave::Triangle, .frequency = 240, .frequencyEnd = 120, .duration = 0.35f, .volume = 0.35f,
+                 .envelope = {.attack = 0.02f, .release = 0.2f}};
+  return synth::mix(sound::kFall, {{synth::noiseSamples(rush), 0, 1}, {synth::toneSamples(groan), 0.02f, 1}});
+}
+
+// The ground taking a body: a deep thump with a short dusty crunch.
+std::shared_ptr<AudioClip> makeGroundHit() {
+  ToneSpec thump{.wave = Wave::Sine, .frequency = 95, .frequencyEnd = 38, .duration = 0.38f, .volume = 0.72f,
+                 .envelope = {.attack = 0.003f, .decay = 0.1f, .sustain = 0.5f, .release = 0.25f}};
+  NoiseSpec crunch{.duration = 0.12f, .volume = 0.3f, .lowpass = 0.25f, .lowpassEnd = 0.04f,
+                   .envelope = {.attack = 0.002f, .release = 0.1f}, .seed = 23};
+  return synth::mix(sound::kGroundHit, {{synth::toneSamples(thump), 0, 1}, {synth::noiseSamples(crunch), 0, 1}});
+}
+
+// A last groan: two detuned voices sliding down, with a slow wobble.
+std::shared_ptr<AudioClip> makeDeathCry() {
+  ToneSpec voice{.wave = Wave::Triangle, .frequency = 260, .frequencyEnd = 120, .duration = 0.8f, .volume = 0.42f,
+                 .envelope = {.attack = 0.04f, .decay = 0.2f, .sustain = 0.7f, .release = 0.35f},
+                 .vibratoHz = 5.5f, .vibratoDepth = 0.025f};
+  ToneSpec chest = voice;
+  chest.wave = Wave::Sine;
+  chest.frequency = 130;
+  chest.frequencyEnd = 62;
+  chest.volume = 0.36f;
+  NoiseSpec breath{.duration = 0.7f, .volume = 0.12f, .lowpass = 0.2f,
+                   .envelope = {.attack = 0.05f, .release = 0.4f}, .seed = 31};
+  return synth::mix(sound::kDeathCry, {{synth::toneSamples(voice), 0, 1},
+                                       {synth::toneSamples(chest), 0, 1},
+                                       {synth::noiseSamples(breath), 0, 1}});
+}
+
+// A fist landing: a sharp slap on top of a short, punchy low knock.
+std::shared_ptr<AudioClip> makePunchImpact() {
+  NoiseSpec slap{.duration = 0.07f, .volume = 0.4f, .lowpass = 0.55f, .lowpassEnd = 0.1f,
+                 .envelope = {.attack = 0.001f, .release = 0.06f}, .seed = 41};
+  ToneSpec knock{.wave = Wave::Sine, .frequency = 150, .frequencyEnd = 55, .duration = 0.16f, .volume = 0.55f,
+                 .envelope = {.attack = 0.002f, .release = 0.12f}};
+  return synth::mix(sound::kPunchImpact, {{synth::noiseSamples(slap), 0, 1}, {synth::toneSamples(knock), 0, 1}});
+}
+
+// The thunder clap: a crack, then a rolling rumble that fades over a second.
+std::shared_ptr<AudioClip> makeClap() {
+  NoiseSpec crack{.duration = 0.06f, .volume = 0.55f, .lowpass = 0.9f, .lowpassEnd = 0.3f,
+                  .envelope = {.attack = 0.001f, .release = 0.05f}, .seed = 53};
+  NoiseSpec rumble{.duration = 1.3f, .volume = 0.45f, .lowpass = 0.05f, .lowpassEnd = 0.015f,
+                   .envelope = {.attack = 0.01f, .decay = 0.3f, .sustain = 0.6f, .release = 0.9f}, .seed = 59};
+  ToneSpec boom{.wave = Wave::Sine, .frequency = 70, .frequencyEnd = 32, .duration = 0.9f, .volume = 0.8f,
+                .envelope = {.attack = 0.005f, .decay = 0.2f, .sustain = 0.5f, .release = 0.6f}};
+  return synth::mix(sound::kClap, {{synth::noiseSamples(crack), 0, 1},
+                                   {synth::noiseSamples(rumble), 0.01f, 1},
+                                   {synth::toneSamples(boom), 0.0f, 0.6f}});
+}
+
+void registerSounds(World& world) {
+  struct Entry {
+    const char* name;
+    std::shared_ptr<AudioClip> (*make)();
+  };
+  for (const Entry& e : {Entry{sound::kWhoosh, makeWhoosh}, Entry{sound::kFall, makeFall},
+                         Entry{sound::kGroundHit, makeGroundHit}, Entry{sound::kDeathCry, makeDeathCry},
+                         Entry{sound::kPunchImpact, makePunchImpact}, Entry{sound::kClap, makeClap}}) {
+    if (!world.asset<AudioClip>(e.name)) world.addAsset<AudioClip>(e.name, e.make());
+  }
+}
+
+std::shared_ptr<AudioClip> soundClip(World& world, const char* name) { return world.asset<AudioClip>(name); }
+
+}  // namespace vorn::content

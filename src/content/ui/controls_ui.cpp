@@ -1,0 +1,182 @@
+#include "content/ui/controls_ui.h"
+
+#include "game/combat/fight_controls_handler.h"
+#include "game/shared/button_manager.h"
+#include "game/shared/fight_button.h"
+#include "game/hero/fixed_touch_field.h"
+#include "game/shared/my_button.h"
+#include "platform/core/core.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/virtual_control.h"
+#include "platform/render/camera.h"
+#include "game/progress/dead_controller.h"
+#include "game/progress/freeze_frame_view.h"
+
+namespace vorn::content {
+
+namespace {
+constexpr Vec2 kBottomLeft{0, 0};
+constexpr Vec2 kBottomRight{1, 0};
+constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+GameObject& element(World& world, GameObject& parent, const char* name) {
+  GameObject& obj = world.createObject(name, &parent.transform());
+  obj.addComponent<UiRect>();
+  return obj;
+}
+
+GameObject& placed(World& world, GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size,
+                   Vec2 pivot = {0.5f, 0.5f}) {
+  GameObject& obj = element(world, parent, name);
+  obj.getComponent<UiRect>()->place(anchor, pos, size, pivot);
+  return obj;
+}
+
+Image& image(GameObject& obj, Color c, const char* sprite = "") {
+  auto& img = obj.addComponent<Image>();
+  img.color = c;
+  img.sprite = sprite;
+  return img;
+}
+
+void label(World& world, GameObject& parent, const std::string& text, int size, Color c = {1, 1, 1, 1}) {
+  GameObject& obj = element(world, parent, "Label");
+  obj.getComponent<UiRect>()->stretch();
+  auto& t = obj.addComponent<Text>();
+  t.text = text;
+  t.fontSize = size;
+  t.color = c;
+  t.alignment = TextAnchor::MiddleCenter;
+  t.fontStyle = FontStyle::Bold;
+}
+
+// A round on-screen button with its caption and the key that presses it.
+GameObject& roundButton(World& world, GameObject& parent, const char* name, Vec2 pos, float size, Color c,
+                        const char* caption, const char* role) {
+  GameObject& obj = placed(world, parent, name, kBottomRight, pos, {size, size});
+  image(obj, c, "dot");
+  label(world, obj, caption, static_cast<int>(size * 0.2f));
+  obj.addComponent<VirtualControl>(role);
+  return obj;
+}
+
+GameObject& fightButton(World& world, GameObject& parent, const char* name, Vec2 pos, float size, Color c,
+                        const char* caption, const char* role) {
+  GameObject& obj = roundButton(world, parent, name, pos, size, c, caption, role);
+  obj.addComponent<Button>().onClick.addCall(&obj, "FightButton", "Fightbtn");
+  obj.addComponent<FightButton>();
+  return obj;
+}
+
+// A display bar: background, fill and an optional caption; not draggable.
+GameObject& bar(World& world, GameObject& parent, const char* name, Vec2 pos, Vec2 size, Color fillColor,
+                float value) {
+  GameObject& obj = placed(world, parent, name, kTopLeft, pos, size, {0, 1});
+  image(obj, Color(0.05f, 0.05f, 0.08f, 0.75f)).raycastTarget = false;
+  GameObject& area = element(world, obj, "Fill Area");
+  area.getComponent<UiRect>()->stretch(5);
+  GameObject& fill = element(world, area, "Fill");
+  fill.getComponent<UiRect>()->stretch();
+  image(fill, fillColor).raycastTarget = false;
+  auto& s = obj.addComponent<Slider>();
+  s.interactable = false;
+  s.fillRect = &fill;
+  s.setValue(value);
+  return obj;
+}
+
+GameObject& joystick(World& world, GameObject& parent) {
+  GameObject& obj = placed(world, parent, "Joystick", kBottomLeft, {270, 270}, {340, 340});
+  image(obj, Color(1, 1, 1, 0.22f), "dot");
+  GameObject& handle = placed(world, obj, "Handle", kCentre, {0, 0}, {150, 150});
+  image(handle, Color(1, 1, 1, 0.65f), "dot").raycastTarget = false;
+  auto& stick = obj.addComponent<FixedJoystick>();
+  stick.handle = &handle;
+  stick.deadZone = 0.08f;
+  obj.addComponent<VirtualControl>(role::kJoystick);
+  return obj;
+}
+
+// The dead dialog: a dim veil over the frozen street with the box and its restart button.
+GameObject& deadDialog(World& world, GameObject& canvas) {
+  GameObject& dialog = element(world, canvas, "Deaddialog");
+  dialog.getComponent<UiRect>()->stretch();
+  image(dialog, Color(0.25f, 0.02f, 0.03f, 0.55f));
+  GameObject& panel = placed(world, dialog, "Panel", kCentre, {0, 0}, {780, 440});
+  image(panel, Color(0.08f, 0.05f, 0.06f, 0.94f));
+  GameObject& title = placed(world, panel, "Title", {0.5f, 1}, {0, -120}, {700, 140});
+  label(world, title, "YOU DIED", 96, Color(0.95f, 0.25f, 0.2f));
+  GameObject& restart = placed(world, panel, "Restart", {0.5f, 0}, {0, 110}, {360, 120});
+  image(restart, Color(0.9f, 0.6f, 0.12f));
+  label(world, restart, "RESTART", 48, Color(0.1f, 0.05f, 0.02f));
+  restart.addComponent<Button>().onClick.addCall(&restart, "DeadController", "On_Restart");
+  restart.addComponent<DeadController>();
+  dialog.setActive(false);
+  return dialog;
+}
+}  // namespace
+
+FightUi buildFightUi(World& world) {
+  GameObject& canvas = world.createObject("Canvas");
+  canvas.addComponent<Canvas>();
+  GameObject& controls = element(world, canvas, "In_GameControls");
+  controls.getComponent<UiRect>()->stretch();
+  auto& bm = controls.addComponent<ButtonManager>();
+
+  // The camera field lies under every other control, over the whole screen.
+  GameObject& field = element(world, controls, "InputField");
+  field.getComponent<UiRect>()->stretch();
+  image(field, Color(0, 0, 0, 0));
+  field.addComponent<FixedTouchField>();
+  field.addComponent<VirtualControl>(role::kCamera);
+  bm.InputField = &field;
+
+  bm.Joystick = &joystick(world, controls);
+  GameObject& jump = roundButton(world, controls, "Jump", {-170, 170}, 200, Color(0.2f, 0.55f, 0.95f, 0.8f), "JUMP",
+                                 role::kJump);
+  jump.addComponent<MyButton>();
+  bm.Jump = &jump;
+
+  GameObject& fight = element(world, controls, "FightControls");
+  fight.getComponent<UiRect>()->stretch();
+  fight.addComponent<FightControlsHandler>();
+  bm.Punch = &fightButton(world, fight, "Punch", {-430, 150}, 220, Color(0.9f, 0.2f, 0.15f, 0.85f), "PUNCH",
+                          role::kPunch);
+  bm.Kick = &fightButton(world, fight, "Kick", {-190, 430}, 190, Color(0.95f, 0.55f, 0.1f, 0.85f), "KICK",
+                         role::kKick);
+
+  GameObject& clap = roundButton(world, controls, "Clap", {-450, 420}, 180, Color(0.55f, 0.35f, 0.95f, 0.85f),
+                                 "CLAP", role::kClap);
+  clap.addComponent<Button>();
+  clap.addComponent<MyButton>();
+  bm.Clap = &clap;
+
+  bm.PowerBar = &bar(world, controls, "PowerBar", {40, -112}, {440, 34}, Color(0.35f, 0.7f, 1.0f), 1);
+  GameObject& plus = placed(world, controls, "PlusAdder", kTopLeft, {530, -129}, {76, 76});
+  image(plus, Color(0.3f, 0.85f, 0.35f), "dot");
+  label(world, plus, "+", 56);
+  plus.addComponent<Button>().onClick.addCall(&controls, "ButtonManager", "addPower2");
+  plus.setActive(false);
+  bm.PlusAdder = &plus;
+
+  GameObject& health = bar(world, canvas, "HealthBar", {40, -40}, {600, 52}, Color(0.2f, 0.85f, 0.3f), 1);
+  health.setTag("HealthUI");
+
+  bm.Deaddialog = &deadDialog(world, canvas);
+
+  // Shown at the hero's end, when his own camera goes with him.
+  GameObject& view = world.createObject("DeadView");
+  view.addComponent<Camera>();
+  view.addComponent<FreezeFrameView>();
+  view.setActive(false);
+  return {&canvas, &view};
+}
+
+}  // namespace vorn::content

@@ -1,0 +1,28 @@
+#include "game/combat/bill_bord.h"
+
+#include "platform/ui/slider.h"
+
+namespace vorn {
+
+void BillBord::start() {
+  cam = world().findWithTag("MainCamera");
+  slider = gameObject().getComponentInChildren<Slider>(true);
+}
+
+void BillBord::lateUpdate() {
+  GameObject* c = cam.get();
+  if (!c) return;
+  Transform& t = transform();
+  t.lookAt(t.position() + c->transform().forward(), math::kUp);
+}
+
+void BillBord::setValue(float v) {
+  if (Slider* s = slider.get()) s->setValue(v);
+}
+
+void BillBord::reflect(Reflector& r) {
+  r.field("cam", cam);
+  r.field("slider", slider);
+}
+
+}  // namespace vorn

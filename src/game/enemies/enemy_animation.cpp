@@ -1,0 +1,42 @@
+#include "game/enemies/enemy_animation.h"
+
+#include "platform/animation/animator.h"
+
+namespace vorn {
+
+void EnemyAnimation::onCreate() { animator = gameObject().getComponent<Animator>(); }
+
+void EnemyAnimation::trigger(const char* name) {
+  if (Animator* a = animator.get()) a->setTrigger(name);
+}
+
+void EnemyAnimation::EnemyAttack(int attack) {
+  static constexpr const char* kTriggers[] = {"Attack1", "Attack2", "Attack3"};
+  if (attack >= 0 && attack < 3) trigger(kTriggers[attack]);
+}
+
+void EnemyAnimation::Play_IdleAnimation() {
+  if (Animator* a = animator.get()) a->play("Enemy_Idle");
+}
+
+void EnemyAnimation::KnockDown() { trigger("KnockDown"); }
+void EnemyAnimation::StandUp() { trigger("StandUp"); }
+void EnemyAnimation::Hit() { trigger("Hit"); }
+void EnemyAnimation::Death_Enemy() { trigger("Death"); }
+
+void EnemyAnimation::Walk(bool val) {
+  if (Animator* a = animator.get()) a->setBool("Movement", val);
+}
+
+void EnemyAnimation::reflect(Reflector& r) {
+  r.field("animator", animator);
+  r.op("EnemyAttack", [this](int attack) { EnemyAttack(attack); });
+  r.op("Play_IdleAnimation", [this] { Play_IdleAnimation(); });
+  r.op("KnockDown", [this] { KnockDown(); });
+  r.op("StandUp", [this] { StandUp(); });
+  r.op("Hit", [this] { Hit(); });
+  r.op("Death_Enemy", [this] { Death_Enemy(); });
+  r.op("Walk", [this](bool val) { Walk(val); });
+}
+
+}  // namespace vorn

@@ -1,0 +1,79 @@
+#include "game/hero/animation_control.h"
+
+#include "game/combat/health_script.h"
+#include "game/hero/character_keyboard_input.h"
+#include "platform/animation/animator.h"
+#include "platform/input/input.h"
+#include "platform/movement/character_controller.h"
+
+namespace vorn {
+
+void AnimationControl::onCreate() {
+  controller = gameObject().getComponent<CharacterController>();
+  animator = gameObject().getComponentInChildren<Animator>();
+  tr = &gameObject();
+  chr = gameObject().getComponent<CharacterKeyboardInput>();
+}
+
+void AnimationControl::update() {
+  CharacterController* walker = controller.get();
+  Animator* a = animator.get();
+  if (!walker || !a) return;
+  Vec3 up = transform().up();
+  Vec3 v = walker->velocity();
+  Vec3 u = up * glm::dot(v, up);
+  Vec3 h = v - u;
+  // A fixed share of the way each frame, whatever the frame time.
+  oldMovementVelocity = math::lerp(oldMovementVelocity, h, smoothingFactor);
+  h = oldMovementVelocity;
+  float uLen = math::length(u);
+  a->setFloat("VerticalSpeed", uLen > 0.0f ? uLen * glm::dot(u / uLen, up) : 0.0f);
+  a->setFloat("HorizontalSpeed", math::length(h));
+  a->setBool("IsGrounded", walker->isGrounded());
+}
+
+void AnimationControl::playState(const char* state) {
+  // Only the death itself may play again over a fallen hero.
+  if (HealthScript::hasDied(gameObject()) && std::string_view(state) != "Death") return;
+  if (Animator* a = animator.get()) a->play(state);
+}
+
+void AnimationControl::reflect(Reflector& r) {
+  r.field("controller", controller);
+  r.field("animator", animator);
+  r.field("tr", tr);
+  r.field("chr", chr);
+  r.field("smoothingFactor", smoothingFactor);
+  r.field("oldMovementVelocity", oldMovementVelocity);
+  r.op("Punch1", [this] { Punch1(); });
+  r.op("Punch2", [this] { Punch2(); });
+  r.op("Punch3", [this] { Punch3(); });
+  r.op("Kick1", [this] { Kick1(); });
+  r.op("Kick2", [this] { Kick2(); });
+  r.op("Death", [this] { Death(); });
+  r.op("player_hit", [this] { player_hit(); });
+  r.op("player_hit2", [this] { player_hit2(); });
+}
+
+void AnimationSpider::start() { anim = gameObject().getComponentInChildren<Animator>(); }
+
+void AnimationSpider::update() {
+  Animator* a = anim.get();
+  Input* input = world().service<Input>();
+  if (!a || !input) return;
+  a->setFloat("AxisX", input->getAxis("Horizontal"));
+  a->setFloat("AxisY", input->getAxis("Vertical"));
+}
+
+void AnimationController::start() { animator = gameObject().getComponentInChildren<Animator>(); }
+
+void AnimationController::run_vorn() {
+  if (Animator* a = animator.get()) a->setTrigger("Walk");
+}
+
+void AnimationController::reflect(Reflector& r) {
+  r.field("animator", animator);
+  r.op("run_vorn", [this] { run_vorn(); });
+}
+
+}  // namespace vorn

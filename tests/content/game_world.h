@@ -1,0 +1,50 @@
+// A world set up as the game's own (every engine module) with the game's content registered,
+// for the game's tests and benchmarks.
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "content/content.h"
+#include "platform/core/core.h"
+#include "platform/engine/engine.h"
+#include "platform/math/random.h"
+
+namespace vorn::testing {
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+
+class GameWorld {
+ public:
+  explicit GameWorld(bool withContent = true) {
+    Log::setEcho(false);
+    Log::clear();
+    gameRandom().setSeed(1);
+    saveDir_ = std::filesystem::temp_directory_path() / ("vorn-game-test-" + std::to_string(::getpid()));
+    EngineSettings settings = engineSettingsForRun(true);
+    settings.saveDir = saveDir_;
+    installEngine(world, settings);
+    if (withContent) content::registerContent(world);
+  }
+  ~GameWorld() {
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir_, ec);
+  }
+
+  bool loadScene() { return world.loadSceneNow(content::kSceneName); }
+  void frames(int n, float dt = kFrame) {
+    for (int i = 0; i < n; ++i) world.step(dt);
+  }
+  void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.999f)); }
+  GameObject& find(std::string_view path) {
+    GameObject* o = world.findPath(path);
+    if (!o) throw std::runtime_error("no object " + std::string(path));
+    return *o;
+  }
+
+  World world;
+
+ private:
+  std::filesystem::path saveDir_;
+};
+
+}  // namespace vorn::testing
