@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/reflect_json.h"
+#include "platform/core/field_json.h"
 #include "platform/core/core.h"
 
 namespace vorn {

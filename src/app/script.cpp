@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/dump.h"
-#include "app/reflect_json.h"
+#include "platform/core/field_json.h"
 #include "platform/core/core.h"
 
 namespace vorn {
@@ -139,7 +139,7 @@ void registerCoreCommands() {
   registerCommand("set", [](ScriptContext& ctx, const Args& a) {
     ScriptContext::arity(a, 4, 4, "set PATH COMPONENT FIELD VALUE");
     Component& c = ctx.component(ctx.object(a[0]), a[1]);
-    std::string err = writeField(c, a[2], a[3]);
+    std::string err = writeFieldText(c, a[2], a[3], WorldResolver(ctx.world));
     if (!err.empty() && a[2] == "enabled" && (a[3] == "true" || a[3] == "false")) {
       c.setEnabled(a[3] == "true");
       return;

@@ -1,5 +1,5 @@
-// Everything the game's scene needs, registered on a world: sounds, effect and fighter
-// templates, and the scene "Scene 01".
+// Everything the game is made of, registered on a world: sounds, clips, templates built by code,
+// and the scene files of data/ (among them "Scene 01").
 #pragma once
 #include "platform/core/fwd.h"
 
@@ -7,6 +7,7 @@ namespace vorn::content {
 
 inline constexpr const char* kSceneName = "Scene 01";
 
+// Throws DataError (scene_file.h) when a scene file is malformed.
 void registerContent(World& world);
 
 }  // namespace vorn::content

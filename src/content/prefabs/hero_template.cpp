@@ -109,11 +109,6 @@ GameObject& buildHero(World& world) {
 }
 }  // namespace
 
-void nameLayers(World& world) {
-  world.layers().setName(kPlayerLayer, "Player");
-  world.layers().setName(kEnemyLayer, "Enemy");
-}
-
 void registerHero(World& world) { world.registerTemplate(kHeroTemplate, buildHero); }
 
 }  // namespace vorn::content

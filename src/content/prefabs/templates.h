@@ -6,11 +6,10 @@ namespace vorn::content {
 
 inline constexpr const char* kHeroTemplate = "Hero";
 inline constexpr const char* kThugTemplate = "Enemy/Thug";
+// Named in the scene file ("Player", "Enemy"); 0 is the engine's "Default".
 inline constexpr int kPlayerLayer = 8;
 inline constexpr int kEnemyLayer = 11;
 
-// Names layers 8 ("Player") and 11 ("Enemy"); 0 is the engine's "Default".
-void nameLayers(World& world);
 void registerHero(World& world);
 void registerThug(World& world);
 

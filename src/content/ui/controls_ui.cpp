@@ -14,9 +14,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/virtual_control.h"
-#include "platform/render/camera.h"
 #include "game/progress/dead_controller.h"
-#include "game/progress/freeze_frame_view.h"
 
 namespace vorn::content {
 
@@ -121,9 +119,8 @@ GameObject& deadDialog(World& world, GameObject& canvas) {
   dialog.setActive(false);
   return dialog;
 }
-}  // namespace
 
-FightUi buildFightUi(World& world) {
+GameObject& buildCanvas(World& world) {
   GameObject& canvas = world.createObject("Canvas");
   canvas.addComponent<Canvas>();
   GameObject& controls = element(world, canvas, "In_GameControls");
@@ -170,13 +167,10 @@ FightUi buildFightUi(World& world) {
   health.setTag("HealthUI");
 
   bm.Deaddialog = &deadDialog(world, canvas);
-
-  // Shown at the hero's end, when his own camera goes with him.
-  GameObject& view = world.createObject("DeadView");
-  view.addComponent<Camera>();
-  view.addComponent<FreezeFrameView>();
-  view.setActive(false);
-  return {&canvas, &view};
+  return canvas;
 }
+}  // namespace
+
+void registerCanvas(World& world) { world.registerTemplate(kCanvasTemplate, buildCanvas); }
 
 }  // namespace vorn::content

@@ -1,16 +1,12 @@
-// The screen UI of the fight: the canvas, the in-game controls with their holder, the hero's
-// health bar, the power bar and plus button, the dead dialog and the view kept behind it.
+// The screen UI of the fight, the template "UI/Canvas": the canvas, the in-game controls with
+// their holder, the hero's health bar, the power bar and plus button, and the dead dialog.
 #pragma once
 #include "platform/core/fwd.h"
 
 namespace vorn::content {
 
-struct FightUi {
-  GameObject* canvas;
-  GameObject* deadView;  // the camera shown when the hero's life ends
-};
+inline constexpr const char* kCanvasTemplate = "UI/Canvas";
 
-// Builds "Canvas" with everything on it.
-FightUi buildFightUi(World& world);
+void registerCanvas(World& world);
 
 }  // namespace vorn::content

@@ -5,8 +5,11 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(AnimationDelegate);
 
 void AnimationDelegate::onCreate() {
   audioSource = gameObject().getComponent<AudioSource>();

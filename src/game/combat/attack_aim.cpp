@@ -4,8 +4,11 @@
 #include <iterator>
 
 #include "platform/animation/animator.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(AttackAim);
 
 namespace {
 constexpr const char* kBlows[] = {"Punch1", "Punch2", "Punch3", "Kick1", "Kick2"};

@@ -4,8 +4,11 @@
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(AttackController);
 
 void AttackController::start() { anim = gameObject().getComponentInChildren<Animator>(); }
 

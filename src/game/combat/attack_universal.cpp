@@ -3,8 +3,11 @@
 #include "game/combat/health_script.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(AttackUniversal);
 
 void AttackUniversal::DetectCollision() {
   Physics* physics = world().service<Physics>();

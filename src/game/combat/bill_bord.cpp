@@ -1,8 +1,11 @@
 #include "game/combat/bill_bord.h"
 
 #include "platform/ui/slider.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(BillBord);
 
 void BillBord::start() {
   cam = world().findWithTag("MainCamera");

@@ -12,7 +12,7 @@ class FightControlsHandler : public Component {
  public:
   void start() override;
   void update() override;
-  void reflect(Reflector& r) override { r.field("anim", anim); }
+  void reflect(Reflector& r) override;
 
  private:
   Ref<Animator> anim;

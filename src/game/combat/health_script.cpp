@@ -6,8 +6,11 @@
 #include "platform/math/random.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/slider.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(HealthScript);
 
 void HealthScript::start() {
   enemyAnimation = gameObject().getComponentInChildren<EnemyAnimation>();

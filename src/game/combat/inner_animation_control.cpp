@@ -3,8 +3,11 @@
 #include "game/shared/button_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(InnerAnimationControl);
 
 void InnerAnimationControl::start() { GameControls = world().find("In_GameControls"); }
 

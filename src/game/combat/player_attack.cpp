@@ -3,8 +3,11 @@
 #include "game/hero/animation_control.h"
 #include "game/shared/button_manager.h"
 #include "game/shared/fight_button.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(PlayerAttack);
 
 namespace {
 FightButton* fightButtonOn(const ObjectRef& obj) { return obj ? obj->getComponent<FightButton>() : nullptr; }

@@ -10,8 +10,11 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(ThunderClap);
 
 void ThunderClap::onCreate() {
   controller = gameObject().getComponent<CharacterController>();

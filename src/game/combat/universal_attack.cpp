@@ -4,8 +4,11 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(universalattack);
 
 void universalattack::update() {
   Physics* physics = world().service<Physics>();

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "platform/ui/slider.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(WorldBar);
 
 void WorldBar::lateUpdate() {
   auto* slider = gameObject().getComponent<Slider>();

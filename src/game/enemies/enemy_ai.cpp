@@ -2,8 +2,11 @@
 
 #include "platform/math/format.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(EnemyAI);
 
 void EnemyAI::start() { rb = gameObject().getComponent<Rigidbody>(); }
 

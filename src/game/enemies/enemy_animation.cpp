@@ -1,8 +1,11 @@
 #include "game/enemies/enemy_animation.h"
 
 #include "platform/animation/animator.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(EnemyAnimation);
 
 void EnemyAnimation::onCreate() { animator = gameObject().getComponent<Animator>(); }
 

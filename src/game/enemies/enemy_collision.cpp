@@ -4,8 +4,11 @@
 #include "game/shared/area_hit.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(EnemyCollision);
 
 void EnemyCollision::start() {
   anim = gameObject().getComponentInChildren<Animator>();

@@ -6,8 +6,11 @@
 #include "game/enemies/enemy_animation.h"
 #include "platform/math/random.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(EnemyMovement);
 
 void EnemyMovement::onCreate() {
   anim = gameObject().getComponentInChildren<EnemyAnimation>();

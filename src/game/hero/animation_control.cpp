@@ -5,8 +5,13 @@
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/movement/character_controller.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(AnimationControl);
+VORN_REGISTER_COMPONENT(AnimationSpider);
+VORN_REGISTER_COMPONENT(AnimationController);
 
 void AnimationControl::onCreate() {
   controller = gameObject().getComponent<CharacterController>();
@@ -75,5 +80,7 @@ void AnimationController::reflect(Reflector& r) {
   r.field("animator", animator);
   r.op("run_vorn", [this] { run_vorn(); });
 }
+
+void AnimationSpider::reflect(Reflector& r) { r.field("anim", anim); }
 
 }  // namespace vorn

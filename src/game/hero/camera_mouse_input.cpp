@@ -2,8 +2,11 @@
 
 #include "game/shared/button_manager.h"
 #include "game/hero/fixed_touch_field.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(CameraMouseInput);
 
 void CameraMouseInput::start() {
   ButtonManager* bm = ButtonManager::find(world());

@@ -4,8 +4,11 @@
 #include "game/shared/my_button.h"
 #include "platform/input/input.h"
 #include "platform/ui/joystick.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(CharacterKeyboardInput);
 
 void CharacterKeyboardInput::start() {
   ButtonManager* bm = ButtonManager::find(world());

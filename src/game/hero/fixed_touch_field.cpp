@@ -2,8 +2,11 @@
 
 #include "game/hero/camera_mouse_input.h"
 #include "platform/input/input.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(FixedTouchField);
 
 void FixedTouchField::start() {
   if (GameObject* hero = world().findWithTag("Player")) cam = hero->getComponentInChildren<CameraMouseInput>();

@@ -1,6 +1,9 @@
 #include "game/progress/dead_controller.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(DeadController);
 
 void DeadController::On_Restart() {
   // The hero's end froze time; the reloaded scene must not start frozen.

@@ -1,8 +1,11 @@
 #include "game/progress/freeze_frame_view.h"
 
 #include "platform/render/camera.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(FreezeFrameView);
 
 void FreezeFrameView::onEnable() {
   Camera* main = Camera::main(world());

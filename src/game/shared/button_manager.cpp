@@ -1,8 +1,11 @@
 #include "game/shared/button_manager.h"
 
 #include "game/combat/thunder_clap.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(ButtonManager);
 
 ButtonManager* ButtonManager::find(World& world) {
   GameObject* controls = world.find("In_GameControls");

@@ -5,8 +5,11 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(AudioSource);
 
 Audio* AudioSource::audio() const {
   Audio* a = world().service<Audio>();

@@ -29,6 +29,8 @@ class Ref : public RefBase {
  public:
   Ref() = default;
   Ref(const T* c) : RefBase(c ? c->handleId() : HandleId{}) {}  // NOLINT: implicit like a pointer
+  // From an untyped reference already known to point at a T (or at nothing).
+  explicit Ref(const RefBase& r) : RefBase(r.id()) {}
   template <class U>
     requires std::is_base_of_v<T, U>
   Ref(const Ref<U>& o) : RefBase(o.id()) {}  // NOLINT

@@ -36,6 +36,13 @@ std::string argAsString(const OpArg& a) {
   return {};
 }
 
+void Reflector::componentRefs(std::string_view name, std::vector<RefBase>& v, const ComponentMatch&) {
+  std::vector<ObjectRef> objs;
+  objs.reserve(v.size());
+  for (auto& r : v) objs.push_back(objectOf(r));
+  field(name, objs);
+}
+
 ObjectRef Reflector::objectOf(const RefBase& r) {
   Component* c = r.getBase();
   return c ? ObjectRef(&c->gameObject()) : ObjectRef();

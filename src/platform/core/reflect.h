@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/fwd.h"
 #include "platform/core/handle.h"
 #include "platform/math/math.h"
 
@@ -17,6 +18,19 @@ namespace vorn {
 // The optional argument of an operation called by name.
 using OpArg = std::variant<std::monostate, bool, int, float, std::string>;
 using OpFn = std::function<void(const OpArg&)>;
+
+// What a component reference field accepts: its type's name (for messages) and a test that
+// a component is of that type (or derived from it).
+struct ComponentMatch {
+  std::string_view typeName;
+  bool (*isA)(const Component&);
+  template <class T>
+  static ComponentMatch of() {
+    std::string_view name = "component";
+    if constexpr (requires { T::kTypeName; }) name = T::kTypeName;
+    return {name, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }};
+  }
+};
 
 // Coercions used when an argument of one kind reaches an operation taking another.
 bool argAsBool(const OpArg& a);
@@ -61,15 +75,24 @@ class Reflector {
     enumField(name, i, names);
     v = static_cast<E>(i);
   }
-  template <class D>
-    requires std::is_base_of_v<RefBase, D>
-  void field(std::string_view name, std::vector<D>& v) {
-    // Component lists are dumped as their objects; they are not settable by script.
-    std::vector<ObjectRef> objs;
-    objs.reserve(v.size());
-    for (auto& r : v) objs.push_back(objectOf(r));
-    field(name, objs);
+  // References to components: the visitor sees the field's component type. By default they
+  // read as plain component references (and lists of them as their objects).
+  virtual void componentRef(std::string_view name, RefBase& v, const ComponentMatch&) { field(name, v); }
+  virtual void componentRefs(std::string_view name, std::vector<RefBase>& v, const ComponentMatch&);
+  template <class T>
+  void field(std::string_view name, Ref<T>& v) {
+    componentRef(name, v, ComponentMatch::of<T>());
   }
+  template <class T>
+  void field(std::string_view name, std::vector<Ref<T>>& v) {
+    std::vector<RefBase> refs(v.begin(), v.end());
+    componentRefs(name, refs, ComponentMatch::of<T>());
+    v.clear();
+    for (const RefBase& r : refs) v.push_back(Ref<T>(r));
+  }
+  // A value the field cannot take (an unknown clip name, say): visitors that write fields
+  // report it; the others ignore it.
+  virtual void reject(std::string_view /*name*/, std::string /*reason*/) {}
 
   // op("Name", [this] { ... }) or op("Name", [this](float x) { ... }); the parameter may be
   // bool, int, float or std::string (taken by value or const reference).
@@ -118,6 +141,8 @@ class NullReflector : public Reflector {
   void field(std::string_view, std::vector<std::string>&) override {}
   void field(std::string_view, std::vector<Vec3>&) override {}
   void enumField(std::string_view, int&, std::span<const char* const>) override {}
+  void componentRef(std::string_view, RefBase&, const ComponentMatch&) override {}
+  void componentRefs(std::string_view, std::vector<RefBase>&, const ComponentMatch&) override {}
   using Reflector::enumField;
   using Reflector::field;
 };

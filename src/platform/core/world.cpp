@@ -81,7 +81,8 @@ void World::releaseHeld() {
   std::vector<Component*> held;
   held.swap(heldDuringBuild_);
   for (Component* c : held)
-    if (!c->destroyed_ && !c->created_ && c->gameObject().activeInHierarchy()) activateComponent(*c);
+    if (!c->destroyed_ && !c->created_ && c->gameObject().activeInHierarchy() && !c->gameObject().destroying())
+      activateComponent(*c);
 }
 
 void World::destroy(GameObject& obj, float delay) {

@@ -102,11 +102,17 @@ class World {
   bool loadSceneNow(std::string_view name);
   const std::string& sceneName() const { return sceneName_; }
   // Runs `build` with hooks held until it returns (what templates and scenes use).
+  // A build that throws still ends its scope; objects it marked for destruction get no hooks.
   template <class F>
   void buildScope(F&& build) {
+    struct Scope {
+      World& w;
+      ~Scope() {
+        if (--w.buildDepth_ == 0) w.releaseHeld();
+      }
+    } scope{*this};
     ++buildDepth_;
     build();
-    if (--buildDepth_ == 0) releaseHeld();
   }
 
   // --- time and the frame ---

@@ -8,8 +8,11 @@
 #include "platform/minimap/marker_registry.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(MinimapController);
 namespace {
 
 float yawOf(const Vec3& forward) {

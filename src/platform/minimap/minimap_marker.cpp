@@ -2,8 +2,11 @@
 
 #include "platform/core/world.h"
 #include "platform/minimap/marker_registry.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(MinimapMarker);
 
 void MinimapMarker::onEnable() { MarkerRegistry::of(world()).add(this); }
 void MinimapMarker::onDisable() { MarkerRegistry::of(world()).remove(this); }

@@ -4,8 +4,11 @@
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(CameraController);
 
 void CameraController::onCreate() {
   input_ = gameObject().getComponent<CameraInput>();

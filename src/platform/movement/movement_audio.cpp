@@ -7,8 +7,11 @@
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/movement/movement_sounds.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(MovementAudio);
 
 bool advanceFootsteps(float& walked, float speed, float dt, bool grounded, float stride, float minSpeed) {
   if (!(stride > 0) || !std::isfinite(speed) || !std::isfinite(dt)) return false;

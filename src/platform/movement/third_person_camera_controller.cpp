@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "platform/core/object.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(ThirdPersonCameraController);
 
 void ThirdPersonCameraController::onCreate() {
   CameraController::onCreate();

@@ -5,8 +5,11 @@
 
 #include "platform/core/object.h"
 #include "platform/core/time.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(TurnTowardVelocity);
 
 float turnYawToward(float yaw, float targetYaw, float dt, float responsiveness, float minTurnSpeed) {
   if (!(dt > 0) || !std::isfinite(dt) || !std::isfinite(targetYaw)) return yaw;

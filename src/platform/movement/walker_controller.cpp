@@ -10,8 +10,11 @@
 #include "platform/movement/ground_sensor.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(WalkerController);
 
 void WalkerController::onCreate() {
   body_ = gameObject().getComponent<Rigidbody>();

@@ -9,8 +9,13 @@
 #include "platform/physics/reflect_util.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/shape.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(BoxCollider);
+VORN_REGISTER_COMPONENT(SphereCollider);
+VORN_REGISTER_COMPONENT(CapsuleCollider);
 namespace {
 
 uint64_t nextSerial = 1;

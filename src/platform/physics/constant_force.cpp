@@ -4,8 +4,11 @@
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(ConstantForce);
 
 void ConstantForce::onEnable() {
   if (auto* p = world().service<Physics>()) p->add(*this);

@@ -8,8 +8,11 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(ParticleSystem);
 namespace {
 
 uint64_t nextSeed = 0x5eed;

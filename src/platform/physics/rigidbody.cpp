@@ -9,8 +9,11 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/reflect_util.h"
 #include "platform/physics/scene.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(Rigidbody);
 
 using physics_detail::toBt;
 using physics_detail::toVec;

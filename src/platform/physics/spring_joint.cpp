@@ -7,8 +7,11 @@
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(SpringJoint);
 namespace {
 
 Rigidbody* liveBody(const SpringJoint& j) {

@@ -8,8 +8,11 @@
 #include "platform/core/screen.h"
 #include "platform/core/world.h"
 #include "platform/render/visibility.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(Camera);
 
 namespace {
 constexpr const char* kClearNames[] = {"Skybox", "SolidColor", "DepthOnly", "Nothing"};

@@ -1,8 +1,11 @@
 #include "platform/render/light.h"
 
 #include "platform/core/object.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(Light);
 
 Vec3 Light::direction() const { return transform().forward(); }
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "platform/core/object.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(LineRenderer);
 
 void LineRenderer::setPositionCount(int n) { positions.resize(static_cast<size_t>(std::max(0, n)), Vec3(0)); }
 

@@ -4,8 +4,11 @@
 #include "platform/core/world.h"
 #include "platform/render/mesh.h"
 #include "platform/render/visibility.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(MeshRenderer);
 
 Bounds Renderer::bounds() const { return localBounds().transformed(transform().localToWorldMatrix()); }
 

@@ -1,6 +1,9 @@
 #include "platform/ui/button.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(Button);
 
 Color Button::tint() const {
   if (!interactable) return disabledColor;

@@ -6,8 +6,11 @@
 #include "platform/core/screen.h"
 #include "platform/core/world.h"
 #include "platform/ui/event_system.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(Canvas);
 
 Vec2 Canvas::screenSize() const {
   const Screen& s = Screen::of(world());

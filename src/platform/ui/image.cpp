@@ -1,8 +1,11 @@
 #include "platform/ui/image.h"
 
 #include "platform/math/math.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(Image);
 
 namespace {
 constexpr const char* kTypeNames[] = {"Simple", "Filled"};

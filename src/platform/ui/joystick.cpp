@@ -4,8 +4,11 @@
 
 #include "platform/core/object.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(FixedJoystick);
 
 namespace {
 constexpr const char* kAxisOptionNames[] = {"Both", "Horizontal", "Vertical"};

@@ -5,8 +5,11 @@
 
 #include "platform/core/object.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(Slider);
 
 float Slider::clampValue(float v) const {
   float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);

@@ -1,6 +1,9 @@
 #include "platform/ui/text.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(Text);
 
 namespace {
 constexpr const char* kStyleNames[] = {"Normal", "Bold"};

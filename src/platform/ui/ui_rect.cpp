@@ -6,8 +6,11 @@
 #include "platform/core/screen.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/core/type_registry.h"
 
 namespace vorn {
+
+VORN_REGISTER_COMPONENT(UiRect);
 
 void UiRect::place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotPoint) {
   anchorMin = anchorMax = anchor;

@@ -1,0 +1,18 @@
+# Writes OUT, a C++ file holding every file of FILES (paths relative to ROOT) as text, so the
+# game carries its scene files inside it.
+string(REPLACE "|" ";" FILES "${FILES}")
+set(body "// Generated from the scene files by embed_data.cmake; edit the files, not this.\n")
+string(APPEND body "#include \"content/data_files.h\"\n\nnamespace vorn::content {\nnamespace {\n")
+string(APPEND body "const DataFile kFiles[] = {\n")
+foreach(f ${FILES})
+  file(READ ${f} text)
+  string(FIND "${text}" ")vorn_data\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${f} holds the text )vorn_data\" and cannot be embedded")
+  endif()
+  file(RELATIVE_PATH rel ${ROOT} ${f})
+  string(APPEND body "    {\"${rel}\", R\"vorn_data(${text})vorn_data\"},\n")
+endforeach()
+string(APPEND body "};\n}  // namespace\n\nstd::span<const DataFile> dataFiles() { return kFiles; }\n\n}  // namespace vorn::content\n")
+file(WRITE ${OUT}.tmp "${body}")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)

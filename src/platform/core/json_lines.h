@@ -1,0 +1,40 @@
+// Private to core. JSON text parsed with the line each object and each key stands on, so that
+// errors in scene files can point at the line to fix.
+#pragma once
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace vorn::core_detail {
+
+class JsonLines {
+ public:
+  // The line of the '{' that opens `obj`, or 0 when `obj` is not an object of the document.
+  int lineOf(const nlohmann::json& obj) const;
+  // The line of `key` inside `obj`, or the object's own line when it has no such key.
+  int lineOf(const nlohmann::json& obj, std::string_view key) const;
+
+ private:
+  friend class LineTrackingParser;
+  struct Entry {
+    int line = 0;
+    std::vector<std::pair<std::string, int>> keys;
+  };
+  // Keyed by the object's own storage, which stays put while the document grows.
+  std::unordered_map<const nlohmann::json::object_t*, Entry> objects_;
+};
+
+struct ParsedJson {
+  nlohmann::json root;
+  JsonLines lines;
+  // Empty on success; else "line L, column C: what is wrong".
+  std::string error;
+};
+
+ParsedJson parseWithLines(std::string_view text);
+
+}  // namespace vorn::core_detail
