@@ -15,10 +15,11 @@ bool parseNumber(std::string_view s, T& out) {
 
 const char* usageText() {
   return "usage: vorn [--headless] [--script FILE] [--frames N] [--dump FILE] [--save-dir DIR]\n"
-         "            [--seed N] [--fps N] [--screenshot FILE] [--size WxH]\n"
+         "            [--seed N] [--fps N] [--screenshot FILE] [--size WxH] [--scene NAME|FILE]\n"
          "  (no options)        play in a window\n"
          "  --headless          run with no window and no sound, at a fixed frame time\n"
-         "  --screenshot FILE   render after --frames N (and --script) into a PNG and exit\n";
+         "  --screenshot FILE   render after --frames N (and --script) into a PNG and exit\n"
+         "  --scene NAME|FILE   start in another scene: a registered name, or a scene file (.json)\n";
 }
 
 std::optional<AppOptions> parseArgs(int argc, const char* const* argv, std::string& error) {

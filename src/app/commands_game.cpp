@@ -14,21 +14,10 @@
 namespace vorn {
 namespace {
 
-bool holds(float actual, const std::string& op, float want) {
-  constexpr float kTol = 1e-4f;
-  if (op == "==") return std::abs(actual - want) <= kTol;
-  if (op == "!=") return std::abs(actual - want) > kTol;
-  if (op == "<") return actual < want;
-  if (op == "<=") return actual <= want + kTol;
-  if (op == ">") return actual > want;
-  if (op == ">=") return actual >= want - kTol;
-  throw ScriptError("unknown comparison '" + op + "' (use == != < <= > >=)");
-}
-
 void expectTimeScale(ScriptContext& ctx, const Args& a) {
   ScriptContext::arity(a, 2, 2, "expect-timescale OP VALUE");
   float actual = ctx.world.timeScale();
-  if (!holds(actual, a[0], ScriptContext::number(a[1])))
+  if (!compareNumbers(actual, a[0], ScriptContext::number(a[1])))
     throw ScriptError("expected time scale " + a[0] + " " + a[1] + ", actual " + std::to_string(actual));
 }
 
@@ -45,14 +34,14 @@ void expectPosition(ScriptContext& ctx, const Args& a) {
   ScriptContext::arity(a, 4, 4, "expect-position PATH x|y|z OP VALUE");
   if (a[1] != "x" && a[1] != "y" && a[1] != "z") throw ScriptError("axis must be x, y or z, not '" + a[1] + "'");
   float actual = positionOf(ctx, a[0])[a[1][0] - 'x'];
-  if (!holds(actual, a[2], ScriptContext::number(a[3])))
+  if (!compareNumbers(actual, a[2], ScriptContext::number(a[3])))
     throw ScriptError("expected " + a[0] + " " + a[1] + " " + a[2] + " " + a[3] + ", actual " + std::to_string(actual));
 }
 
 void expectDistance(ScriptContext& ctx, const Args& a) {
   ScriptContext::arity(a, 4, 4, "expect-distance PATH PATH OP VALUE");
   float actual = math::distance(positionOf(ctx, a[0]), positionOf(ctx, a[1]));
-  if (!holds(actual, a[2], ScriptContext::number(a[3])))
+  if (!compareNumbers(actual, a[2], ScriptContext::number(a[3])))
     throw ScriptError("expected distance " + a[0] + " to " + a[1] + " " + a[2] + " " + a[3] + ", actual " +
                       std::to_string(actual));
 }

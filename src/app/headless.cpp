@@ -4,8 +4,9 @@
 
 #include "app/dump.h"
 #include "app/script.h"
-#include "content/content.h"
+#include "app/start_scene.h"
 #include "platform/core/core.h"
+#include "platform/core/scene_file.h"
 #include "platform/engine/engine.h"
 #include "platform/math/random.h"
 
@@ -19,9 +20,9 @@ int runHeadless(const AppOptions& o) {
   settings.screenWidth = o.width;
   settings.screenHeight = o.height;
   installEngine(world, settings);
-  content::registerContent(world);
-  if (!world.loadSceneNow(o.scene)) {
-    std::fprintf(stderr, "vorn: no scene '%s'\n", o.scene.c_str());
+  std::string error;
+  if (!startScene(world, o.scene, error)) {
+    std::fprintf(stderr, "vorn: %s\n", error.c_str());
     return 1;
   }
   const float dt = 1.0f / static_cast<float>(o.fps);
@@ -32,15 +33,21 @@ int runHeadless(const AppOptions& o) {
   ctx.advance = [&](int n) {
     for (int i = 0; i < n; ++i) world.step(dt);
   };
-  // The script runs first, then any --frames; the dump is written last.
-  if (!o.script.empty()) {
-    ScriptResult r = runScriptFile(ctx, o.script);
-    if (!r.ok) {
-      std::fprintf(stderr, "vorn: script %s: %s\n", o.script.c_str(), r.message.c_str());
-      return 3;
+  // The script runs first, then any --frames; the dump is written last. A template copied from
+  // a bad scene file stops the run as bad content does at the start.
+  try {
+    if (!o.script.empty()) {
+      ScriptResult r = runScriptFile(ctx, o.script);
+      if (!r.ok) {
+        std::fprintf(stderr, "vorn: script %s: %s\n", o.script.c_str(), r.message.c_str());
+        return 3;
+      }
     }
+    if (o.frames) ctx.advance(*o.frames);
+  } catch (const DataError& e) {
+    std::fprintf(stderr, "vorn: %s\n", e.what());
+    return 1;
   }
-  if (o.frames) ctx.advance(*o.frames);
   if (!o.dump.empty()) {
     std::string err;
     if (!writeDump(world, o.dump, err)) {

@@ -21,43 +21,36 @@ std::map<std::string, CommandFn, std::less<>>& commands() {
 
 std::string show(const json& j) { return j.is_string() ? j.get<std::string>() : j.dump(); }
 
-// Compares a field's value with the script's text: numbers numerically, the rest as text.
+double parseExpected(const std::string& expected) {
+  if (expected == "true" || expected == "false") return expected == "true" ? 1 : 0;
+  char* end = nullptr;
+  double e = std::strtod(expected.c_str(), &end);
+  if (end == expected.c_str() || *end) throw ScriptError("'" + expected + "' is not a number");
+  return e;
+}
+
+// Compares a field's value with the script's text: numbers (and booleans, as 1 and 0) by
+// compareNumbers, vectors element by element ("x,y,z"; == and != only), the rest as text.
 bool compare(const json& actual, std::string_view op, const std::string& expected) {
-  int c;
   if (actual.is_number() || actual.is_boolean()) {
     double a = actual.is_boolean() ? (actual.get<bool>() ? 1 : 0) : actual.get<double>();
-    double e;
-    if (expected == "true" || expected == "false") {
-      e = expected == "true" ? 1 : 0;
-    } else {
-      char* end = nullptr;
-      e = std::strtod(expected.c_str(), &end);
-      if (end == expected.c_str() || *end) throw ScriptError("'" + expected + "' is not a number");
-    }
-    // Tolerate float rounding in == and != so "30" matches 30.000001.
-    double tol = 1e-4 * std::max(1.0, std::abs(e));
-    c = std::abs(a - e) <= tol ? 0 : (a < e ? -1 : 1);
-  } else {
-    std::string a = show(actual);
-    if (actual.is_array()) {
-      // Vectors: compare element-wise with the same tolerance, text written "x,y,z".
-      std::string s = expected;
-      for (char& ch : s)
-        if (ch == ',' || ch == '(' || ch == ')') ch = ' ';
-      std::istringstream in(s);
-      std::vector<double> want;
-      double x;
-      while (in >> x) want.push_back(x);
-      bool same = want.size() == actual.size();
-      for (size_t i = 0; same && i < want.size(); ++i)
-        same = actual[i].is_number() && std::abs(actual[i].get<double>() - want[i]) <= 1e-3 * std::max(1.0, std::abs(want[i]));
-      c = same ? 0 : 1;
-      if (op != "==" && op != "!=") throw ScriptError("only == and != compare vectors");
-    } else {
-      c = a.compare(expected);
-      c = c < 0 ? -1 : (c > 0 ? 1 : 0);
-    }
+    return compareNumbers(a, op, parseExpected(expected));
   }
+  if (actual.is_array()) {
+    if (op != "==" && op != "!=") throw ScriptError("only == and != compare vectors");
+    std::string s = expected;
+    for (char& ch : s)
+      if (ch == ',' || ch == '(' || ch == ')') ch = ' ';
+    std::istringstream in(s);
+    std::vector<double> want;
+    double x;
+    while (in >> x) want.push_back(x);
+    bool same = want.size() == actual.size();
+    for (size_t i = 0; same && i < want.size(); ++i)
+      same = actual[i].is_number() && compareNumbers(actual[i].get<double>(), "==", want[i]);
+    return (op == "==") == same;
+  }
+  int c = show(actual).compare(expected);
   if (op == "==") return c == 0;
   if (op == "!=") return c != 0;
   if (op == "<") return c < 0;
@@ -164,6 +157,17 @@ void registerCoreCommands() {
   });
 }
 }  // namespace
+
+bool compareNumbers(double actual, std::string_view op, double expected) {
+  const double tol = 1e-4 * std::max(1.0, std::abs(expected));
+  if (op == "==") return std::abs(actual - expected) <= tol;
+  if (op == "!=") return std::abs(actual - expected) > tol;
+  if (op == "<") return actual < expected;
+  if (op == "<=") return actual <= expected + tol;
+  if (op == ">") return actual > expected;
+  if (op == ">=") return actual >= expected - tol;
+  throw ScriptError("unknown comparison '" + std::string(op) + "' (use == != < <= > >=)");
+}
 
 void registerCommand(std::string name, CommandFn fn) { commands()[std::move(name)] = std::move(fn); }
 

@@ -45,6 +45,11 @@ struct CommandRegistration {
   CommandRegistration(std::string name, CommandFn fn) { registerCommand(std::move(name), std::move(fn)); }
 };
 
+// The one rule every numeric check of a script follows: == and != allow 1e-4 x max(1,
+// |expected|) (so "30" matches 30.000001 and 0.7 matches the float 0.7f); < and > are strict;
+// <= and >= allow the same tolerance. Throws ScriptError for an unknown operator.
+bool compareNumbers(double actual, std::string_view op, double expected);
+
 // Splits a line into words; "double quotes" keep spaces. Empty for a blank or comment line.
 Args tokenize(std::string_view line);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/window_app.h"
+#include "platform/core/scene_file.h"
 
 namespace vorn {
 
@@ -14,7 +15,12 @@ int runWindow(const AppOptions& options) {
     std::fprintf(stderr, "vorn: %s\n", error.c_str());
     return 1;
   }
-  return options.mode == AppMode::Screenshot ? app.runScreenshot() : app.runInteractive();
+  try {
+    return options.mode == AppMode::Screenshot ? app.runScreenshot() : app.runInteractive();
+  } catch (const DataError& e) {  // a template copied from a bad scene file
+    std::fprintf(stderr, "vorn: %s\n", e.what());
+    return 1;
+  }
 }
 
 }  // namespace vorn

@@ -8,7 +8,7 @@
 #include "app/script.h"
 #include "app/window_bench_scene.h"
 #include "app/window_test_scene.h"
-#include "content/content.h"
+#include "app/start_scene.h"
 #include "platform/ads/ads.h"
 #include "platform/audio/sdl/sdl_mixer_backend.h"
 #include "platform/core/screen.h"
@@ -60,14 +60,9 @@ bool WindowApp::start(std::string& error) {
   installEngine(world_, settings);
   if (!screenshot_) audio::useSdlMixer(world_);
   imgui_.start(window_.window(), window_.context(), window_.gles(), world_, renderer_->textures());
-  content::registerContent(world_);
   registerRenderTestScene(world_);
   registerRenderBenchScene(world_);
-  if (!world_.loadSceneNow(options_.scene)) {
-    error = "no scene '" + options_.scene + "'";
-    return false;
-  }
-  return true;
+  return startScene(world_, options_.scene, error);
 }
 
 // Sound stops while the game is in the background or held under a full-screen ad, as on a phone.

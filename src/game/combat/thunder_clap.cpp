@@ -40,7 +40,9 @@ void ThunderClap::update() {
   if (HealthScript::hasDied(gameObject())) return;
   CharacterController* c = controller.get();
   MyButton* button = clapButton.get();
-  if (c && c->isGrounded() && button && button->buttonPressed && powerMeter >= kClapCost) startClap();
+  // The button is non-interactable for the clap's second: a press then is not a press.
+  if (clapping_ && button) button->buttonPressed = false;
+  if (!clapping_ && c && c->isGrounded() && button && button->buttonPressed && powerMeter >= kClapCost) startClap();
 }
 
 void ThunderClap::startClap() {
@@ -49,6 +51,7 @@ void ThunderClap::startClap() {
   reducePower(kClapCost);
   if (WalkerController* w = adv.get()) w->setMovementSpeed(0);
   if (Animator* a = animator.get()) a->play("Thunderclap");
+  clapping_ = true;
   startRoutine(Clap_func());
 }
 
@@ -59,6 +62,7 @@ Routine ThunderClap::Clap_func() {
     world().destroy(*effect, effectDuration(*effect));
   if (WalkerController* w = adv.get()) w->setMovementSpeed(player_speed);
   setClapInteractable(true);
+  clapping_ = false;
 }
 
 float ThunderClap::effectDuration(const GameObject& effect) const {

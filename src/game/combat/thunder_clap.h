@@ -24,6 +24,7 @@ class ThunderClap : public Component {
   void start() override;
   void update() override;
   void lateUpdate() override;
+  void onDisable() override { clapping_ = false; }  // its routine stops with the object
   void reflect(Reflector& r) override;
 
   void reducePower(float qty);
@@ -49,6 +50,7 @@ class ThunderClap : public Component {
   Ref<MyButton> clapButton;
   ObjectRef powerBar;
   Ref<ButtonManager> buttons;  // the holder of the plus button
+  bool clapping_ = false;      // from a clap's start until its routine ends
 };
 
 }  // namespace vorn

@@ -77,6 +77,25 @@ TEST_F(Clap, TheClapHoldsTheHeroThenReleasesTheEffectAlongTheLastDirection) {
   EXPECT_EQ(g.world.find("ClapAttack"), nullptr);
 }
 
+TEST_F(Clap, APressDuringTheClapsSecondStartsNoSecondClap) {
+  auto* walker = hero().getComponent<WalkerController>();
+  button().buttonPressed = true;
+  g.frames(2);
+  button().buttonPressed = false;
+  g.seconds(0.5f);
+  // Pressed and held in the middle of the clap: nothing is spent, the hero stays held.
+  button().buttonPressed = true;
+  g.frames(2);
+  EXPECT_FLOAT_EQ(clap().powerMeter, 70);
+  g.seconds(0.6f);
+  EXPECT_FLOAT_EQ(clap().powerMeter, 70);
+  EXPECT_EQ(walker->movementSpeed(), 7.0f);  // the one clap's end lets the hero walk
+  EXPECT_FALSE(button().buttonPressed);      // and the press made during it is gone
+  // A new press after the clap is a clap again.
+  clapOnce();
+  EXPECT_FLOAT_EQ(clap().powerMeter, 40);
+}
+
 TEST_F(Clap, SidewaysVelocityLeavesThePushDirectionAlone) {
   auto* rb = hero().getComponent<Rigidbody>();
   struct Case {
