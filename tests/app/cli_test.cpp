@@ -1,6 +1,7 @@
 // End-to-end runs of the real binary: exit codes and the reproducible dump.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -62,6 +63,39 @@ TEST(Cli, ExitCodes) {
   EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
   EXPECT_EQ(runVorn("--headless" + common + " --frames 5").code, 0);
   fs::remove(bad);
+  fs::remove_all(saveDir);
+}
+
+TEST(Cli, RunsAnySceneFileAndStopsOnBadContentWithOneLine) {
+  fs::path saveDir = fs::temp_directory_path() / ("vorn_scene_" + std::to_string(::getpid()));
+  std::string common = "--headless --save-dir " + saveDir.string();
+  fs::path good = tempFile("yard.json", R"({"scene": "Yard", "objects": [
+    {"name": "Sun", "euler": [50, 0, 0], "components": [{"type": "Light"}]},
+    {"template": "Hero", "name": "Player"}]})");
+  fs::path script = tempFile("yard.vs", "frames 5\nexpect Player active\nexpect Sun Light intensity > 0\n");
+  EXPECT_EQ(runVorn(common + " --scene " + good.string() + " --script " + script.string()).code, 0);
+  struct Case {
+    std::string text;
+    std::string line;  // what the one line of standard error says after the file's name
+  } cases[] = {
+      {"{\"scene\": \"Yard\", \"objects\": [\n{\"name\": \"Sun\", \"components\": [\n"
+       "{\"type\": \"Light\", \"fields\": {\"intensty\": 1}}]}]}",
+       ":3: object 'Sun': Light.intensty: no field 'intensty' on Light"},
+      {"{\"scene\": \"Yard\", \"objects\": [\n{\"template\": \"Hero\", \"children\": [{\"name\": \"HeroModel\",\n"
+       "\"components\": [{\"type\": \"AnimationDelegate\", \"fields\": {\"deadObject\": \"DeadVew\"}}]}]}]}",
+       ":3: object 'Player/HeroModel': AnimationDelegate.deadObject: no object 'DeadVew'"},
+      {"{\"scene\": \"Yard\", \"objects\": [\n{\"name\": \"Sun\",}]}", ": line 2, column 16: syntax error"},
+  };
+  for (const Case& c : cases) {
+    fs::path bad = tempFile("bad.json", c.text);
+    RunResult r = runVorn(common + " --scene " + bad.string());
+    EXPECT_EQ(r.code, 1) << c.text;
+    EXPECT_EQ(r.err.find("vorn: " + bad.string() + c.line), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    fs::remove(bad);
+  }
+  EXPECT_EQ(runVorn(common + " --scene " + (saveDir / "none.json").string()).code, 1);
+  for (auto& p : {good, script}) fs::remove(p);
   fs::remove_all(saveDir);
 }
 

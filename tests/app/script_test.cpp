@@ -60,6 +60,12 @@ set Hero Counter offset 1,2,3
 place Hero 5 0 -2 90
 expect Hero Counter count == 4
 expect Hero Counter speed > 1.4
+expect Hero Counter speed < 1.50001
+expect Hero Counter speed <= 1.49999
+expect Hero Counter speed >= 1.50009
+expect Hero Counter speed == 1.50009
+set Hero Counter speed 0.38333
+expect Hero Counter speed < 0.3834
 expect Hero Counter label == "two words"
 expect Hero Counter mode == Running
 expect Hero Counter offset == 1,2,3
@@ -88,6 +94,8 @@ TEST_F(ScriptTest, BadLinesNameTheLineAndStop) {
       {"set Hero Counter speed fast\n", 1, "expected a number"},
       {"\n\nexpect Hero Counter count == 9\n", 3, "actual 0"},
       {"expect Hero Counter count ~ 9\n", 1, "unknown comparison"},
+      // > and < are strict: equal within the tolerance of == is not above.
+      {"expect Hero Counter speed > 1.5\n", 1, "actual 1.5"},
       {"expect Hero inactive\n", 1, "but it is active"},
       {"set Hero Counter label \"open\n", 1, "unclosed quote"},
   };

@@ -55,8 +55,10 @@ class SceneLoader {
         if (GameObject* o = r.get()) world_.destroy(*o);
   }
 
-  GameObject& buildRoot(const json& desc, std::string_view defaultName) {
-    GameObject& obj = build(desc, nullptr, defaultName);
+  // A root of the file; a template's copy takes `defaultName` (the template's own) unless the
+  // file names it.
+  GameObject& buildRoot(const json& desc, std::string_view defaultName, bool nameCopy = false) {
+    GameObject& obj = build(desc, nullptr, defaultName, nameCopy);
     roots_.push_back(obj.ref());
     return obj;
   }
@@ -79,19 +81,19 @@ class SceneLoader {
     fail(file_, at, key, "object " + inQuotes(where) + ": " + message);
   }
 
-  GameObject& build(const json& desc, Transform* parent, std::string_view defaultName) {
-    std::string where = (parent ? parent->gameObject().path() + "/" : "") + std::string(defaultName);
+  GameObject& build(const json& desc, Transform* parent, std::string_view defaultName, bool nameCopy = false) {
+    const std::string prefix = parent ? parent->gameObject().path() + "/" : "";
     if (!desc.is_object()) fail(file_, desc, {}, "an object must be a JSON object, got " + desc.dump());
+    std::string name = text(desc, "name", prefix + std::string(defaultName), std::string(defaultName));
+    const std::string where = prefix + name;
     if (const std::string* k = unknownKey(desc, kObjectKeys)) fail(desc, *k, where, "unknown key " + inQuotes(*k));
-    std::string name = text(desc, "name", where, std::string(defaultName));
-    where = (parent ? parent->gameObject().path() + "/" : "") + name;
     GameObject* obj = nullptr;
     bool copy = desc.contains("template");
     if (copy) {
       std::string tmpl = text(desc, "template", where, "");
       if (!world_.hasTemplate(tmpl)) fail(desc, "template", where, "no template " + inQuotes(tmpl));
       obj = world_.instantiate(tmpl, Vec3(0), math::kIdentity, parent);
-      if (desc.contains("name")) obj->setName(name);
+      if (nameCopy || desc.contains("name")) obj->setName(name);
       obj->transform().setLocalPosition(Vec3(0));
       obj->transform().setLocalRotation(math::kIdentity);
     } else {
@@ -294,6 +296,14 @@ std::shared_ptr<const SceneFile> SceneFile::parse(std::string path, std::string_
   return file;
 }
 
+std::vector<std::string> SceneFile::templateNames() const {
+  std::vector<std::string> out;
+  const json& root = doc_->parsed.root;
+  if (auto it = root.find("templates"); it != root.end())
+    for (auto t = it->begin(); t != it->end(); ++t) out.push_back(t.key());
+  return out;
+}
+
 std::shared_ptr<const SceneFile> SceneFile::read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw DataError(path + ": cannot read the file");
@@ -327,7 +337,7 @@ void registerTemplates(World& world, const std::shared_ptr<const SceneFile>& fil
         ~Pop() { templatesBeingBuilt().pop_back(); }
       } pop;
       SceneLoader loader(w, *file);
-      GameObject& obj = loader.buildRoot(*desc, rootName);
+      GameObject& obj = loader.buildRoot(*desc, rootName, true);
       loader.finish();
       return obj;
     });

@@ -25,6 +25,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/fwd.h"
 
@@ -47,6 +48,8 @@ class SceneFile {
   const std::string& path() const { return path_; }
   // The scene the file builds, or empty for a file of templates only.
   const std::string& sceneName() const { return sceneName_; }
+  // The names of the templates the file defines.
+  std::vector<std::string> templateNames() const;
 
  private:
   friend class SceneLoader;

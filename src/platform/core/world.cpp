@@ -77,11 +77,20 @@ void World::componentBecameLive(Component& c) {
   toStart_.push_back(&c);
 }
 
+namespace {
+// The object or one of its ancestors awaits destruction (a build that failed, say).
+bool markedForDestruction(const GameObject& obj) {
+  for (const Transform* t = &obj.transform(); t; t = t->parent())
+    if (t->gameObject().destroying()) return true;
+  return false;
+}
+}  // namespace
+
 void World::releaseHeld() {
   std::vector<Component*> held;
   held.swap(heldDuringBuild_);
   for (Component* c : held)
-    if (!c->destroyed_ && !c->created_ && c->gameObject().activeInHierarchy() && !c->gameObject().destroying())
+    if (!c->destroyed_ && !c->created_ && c->gameObject().activeInHierarchy() && !markedForDestruction(c->gameObject()))
       activateComponent(*c);
 }
 
