@@ -1,3 +1,4 @@
+// Private to the ads module.
 // What a full-screen ad shows, for the renderer to draw and for input to close.
 #pragma once
 #include <string>

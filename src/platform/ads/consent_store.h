@@ -1,3 +1,4 @@
+// Private to the ads module.
 // The ads package's own storage of consent answers: a table of its own in the save file,
 // apart from the game's keys, so the answers survive restarts.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to the android module.
 // Checks and conversions the JNI bridge applies to every name, signature and string before it
 // reaches the VM. Plain C++, so they are tested on every platform.
 #pragma once

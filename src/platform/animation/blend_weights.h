@@ -1,3 +1,4 @@
+// Private to the animation module.
 // Weights of a blend tree's children for a parameter value; they sum to 1.
 #pragma once
 #include <vector>

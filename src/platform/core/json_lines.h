@@ -1,5 +1,6 @@
-// Private to core. JSON text parsed with the line each object and each key stands on, so that
-// errors in scene files can point at the line to fix.
+// Private to the core module.
+// JSON text parsed with the line each object and each key stands on, so that errors in scene
+// files can point at the line to fix.
 #pragma once
 #include <string>
 #include <string_view>

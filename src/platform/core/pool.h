@@ -1,3 +1,4 @@
+// Private to the core module.
 // Size-class free lists for objects and components, which are made and destroyed by the
 // thousand (enemies, cars, effects). Main thread only, like the rest of the core.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to the input module.
 // A named input axis: keys and gamepad inputs folded into one smoothed value in -1..1.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// Private to the minimap module.
 // The active minimap markers, in the order they were enabled (a world service, so the minimap
 // need not search the scene every frame).
 #pragma once

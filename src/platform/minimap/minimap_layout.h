@@ -1,3 +1,4 @@
+// Private to the minimap module.
 // Where the minimap's icons go: a pure function from the hero's view and the marked objects to
 // screen positions, so the layout is testable without a renderer.
 #pragma once

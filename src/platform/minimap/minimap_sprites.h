@@ -1,3 +1,4 @@
+// Private to the minimap module.
 // Shows the minimap's frame and icons as UI images under the minimap's object, so the UI
 // renderer draws them like any other image. Objects are pooled and reused frame to frame.
 #pragma once

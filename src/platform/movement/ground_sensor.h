@@ -1,3 +1,4 @@
+// Private to the movement module.
 // The walker's ground sensor: the gap between the bottom of its collider and the ground below.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Private to the movement module.
 // The movement package's code-made sounds, built once per world and kept as its assets.
 #pragma once
 #include <memory>

@@ -1,4 +1,5 @@
-// Conversions between engine math (GLM) and Bullet's types; private to the physics module.
+// Private to the physics module.
+// Conversions between engine math (GLM) and Bullet's types.
 #pragma once
 #include <LinearMath/btQuaternion.h>
 #include <LinearMath/btTransform.h>

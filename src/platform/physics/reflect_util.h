@@ -1,3 +1,4 @@
+// Private to the physics module.
 // Reflecting a value that lives behind a getter/setter pair (so `set` goes through the setter).
 #pragma once
 #include <string_view>

@@ -1,3 +1,4 @@
+// Private to the physics module.
 // The Bullet side of the physics service: the dynamics world and our records of what is in it.
 // Private to the physics module (nothing outside src/platform/physics sees Bullet).
 #pragma once

@@ -1,3 +1,4 @@
+// Private to the physics module.
 // A collider's shape as built into the world: scaled dimensions, the Bullet shape, and exact
 // geometric tests (sphere overlap, point inside, closest point) done in our own code.
 #pragma once

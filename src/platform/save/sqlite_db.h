@@ -1,3 +1,4 @@
+// Private to the save module.
 // A SQLite connection for the platform packages: opened with WAL and synchronous FULL so every
 // committed statement is on disk when it returns; a file that cannot be opened or fails its
 // check is moved aside to a timestamped backup and a fresh one takes its place.

@@ -1,3 +1,4 @@
+// Private to the render/gl module.
 // Screen-space quads in pixels (origin bottom-left, y up), batched by texture: the UI canvas,
 // text, the minimap, GUI labels and the ads overlay all draw through this.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to the render/gl module.
 // Unlit world-space effects: line renderers as camera-facing ribbons, particles as
 // camera-facing soft quads, all in one blended draw each.
 #pragma once

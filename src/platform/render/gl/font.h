@@ -1,3 +1,4 @@
+// Private to the render/gl module.
 // A TTF font rasterised once into an atlas with stb_truetype (Latin-1), and laid out at any
 // pixel size by scaling the baked glyphs.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to the render/gl module.
 // OpenGL function access for the renderer: libepoxy on the desktop (it resolves desktop GL and
 // GLES alike); the platform's own OpenGL ES 3.0 headers on Android.
 #pragma once

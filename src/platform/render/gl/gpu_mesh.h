@@ -1,3 +1,4 @@
+// Private to the render/gl module.
 // The built-in meshes on the GPU, drawn instanced: per-vertex position, normal and uv, and
 // per-instance model matrix, colour and extras (uv scale, receives shadows) from a shared
 // instance buffer.

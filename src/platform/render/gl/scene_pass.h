@@ -1,3 +1,4 @@
+// Private to the render/gl module.
 // The 3D mesh passes: the sun's shadow map, the sky, opaque meshes instanced by (mesh,
 // texture), then transparent meshes back to front. Fully transparent renderers draw nothing.
 //

@@ -1,3 +1,4 @@
+// Private to the render/gl module.
 // GLSL of the 3D passes (written once for GLSL 3.30 core and ES 3.00).
 #pragma once
 

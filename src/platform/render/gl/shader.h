@@ -1,3 +1,4 @@
+// Private to the render/gl module.
 // A linked GLSL program. Sources are written once for GLSL 3.30 core and GLSL ES 3.00: the
 // version line and precision defaults are put in front at run time.
 #pragma once

@@ -1,3 +1,4 @@
+// Private to the render/gl module.
 // Lays out styled text runs in a rect (wrapping at spaces, aligned by anchor) and draws them.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// Private to the render/gl module.
 // The 2D layers on top of the 3D picture: every UI canvas (images with fill, button looks,
 // sliders' parts, rich text; the minimap shows itself as UI images), and the full-screen ad
 // when one covers the game.

@@ -1,3 +1,4 @@
+// Private to the render/gl module.
 // One camera's view of the scene for the 3D passes.
 #pragma once
 #include <cstdint>
