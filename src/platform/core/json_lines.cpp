@@ -1,5 +1,6 @@
 #include "platform/core/json_lines.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace vorn::core_detail {
@@ -7,17 +8,16 @@ using nlohmann::json;
 
 int JsonLines::lineOf(const json& obj) const {
   const auto* o = obj.get_ptr<const json::object_t*>();
-  auto it = o ? objects_.find(o) : objects_.end();
-  return it == objects_.end() ? 0 : it->second.line;
+  for (const ObjectLine& e : objects_)
+    if (o && e.object == o) return e.line;
+  return 0;
 }
 
 int JsonLines::lineOf(const json& obj, std::string_view key) const {
   const auto* o = obj.get_ptr<const json::object_t*>();
-  auto it = o ? objects_.find(o) : objects_.end();
-  if (it == objects_.end()) return 0;
-  for (const auto& [k, line] : it->second.keys)
-    if (k == key) return line;
-  return it->second.line;
+  for (const KeyLine& e : keys_)
+    if (o && e.object == o && *e.key == key) return e.line;
+  return lineOf(obj);
 }
 
 namespace {
@@ -30,16 +30,10 @@ class CountingIterator {
   using pointer = const char*;
   using reference = const char&;
 
-  CountingIterator(const char* p, int* line, int* column) : p_(p), line_(line), column_(column) {}
+  CountingIterator(const char* p, int* line) : p_(p), line_(line) {}
   const char& operator*() const { return *p_; }
   CountingIterator& operator++() {
-    if (*p_ == '\n') {
-      ++*line_;
-      *column_ = 0;
-    } else {
-      ++*column_;
-    }
-    ++p_;
+    if (*p_++ == '\n') ++*line_;
     return *this;
   }
   CountingIterator operator++(int) {
@@ -53,7 +47,6 @@ class CountingIterator {
  private:
   const char* p_;
   int* line_;
-  int* column_;
 };
 }  // namespace
 
@@ -77,7 +70,7 @@ class LineTrackingParser {
   bool binary(binary_t& v) { return place(json::binary(std::move(v))); }
   bool start_object(std::size_t) {
     json* obj = placed(json::object());
-    out_.lines.objects_[obj->get_ptr<json::object_t*>()].line = line_;
+    out_.lines.objects_.push_back({obj->get_ptr<json::object_t*>(), line_});
     stack_.push_back(obj);
     return true;
   }
@@ -86,8 +79,8 @@ class LineTrackingParser {
       error_ = "the key \"" + k + "\" appears twice in one object";
       return false;
     }
-    out_.lines.objects_[stack_.back()->get_ptr<json::object_t*>()].keys.emplace_back(k, line_);
     key_ = std::move(k);
+    keyLine_ = line_;
     return true;
   }
   bool end_object() {
@@ -102,7 +95,8 @@ class LineTrackingParser {
     stack_.pop_back();
     return true;
   }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) {
+    errorPosition_ = position;
     // The library's message names the byte; our caller adds the line and column.
     std::string what = ex.what();
     size_t colon = what.rfind(": ");
@@ -110,6 +104,9 @@ class LineTrackingParser {
     return false;
   }
   const std::string& error() const { return error_; }
+  // Bytes read when the parse stopped; for an error of ours (a repeated key) the line counter
+  // already stands where it was found.
+  size_t errorPosition() const { return errorPosition_; }
 
  private:
   template <class V>
@@ -128,28 +125,37 @@ class LineTrackingParser {
       top.push_back(std::move(v));
       return &top.back();
     }
-    json& slot = top[key_];
-    slot = std::move(v);
-    return &slot;
+    auto* object = top.get_ptr<json::object_t*>();
+    auto it = object->emplace(std::move(key_), std::move(v)).first;
+    out_.lines.keys_.push_back({object, &it->first, keyLine_});
+    return &it->second;
   }
 
   ParsedJson& out_;
   const int& line_;
   std::vector<json*> stack_;
   std::string key_;
+  int keyLine_ = 0;
   std::string error_;
+  size_t errorPosition_ = std::string::npos;
 };
 
 ParsedJson parseWithLines(std::string_view text) {
   ParsedJson out;
-  int line = 1, column = 0;
+  int line = 1;
   LineTrackingParser parser(out, line);
-  CountingIterator first(text.data(), &line, &column), last(text.data() + text.size(), &line, &column);
-  bool ok = json::sax_parse(first, last, &parser);
-  if (!ok) {
-    out.root = nullptr;
-    out.error = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + parser.error();
+  CountingIterator first(text.data(), &line), last(text.data() + text.size(), &line);
+  if (json::sax_parse(first, last, &parser)) return out;
+  out.root = nullptr;
+  if (parser.errorPosition() == std::string::npos) {  // found by us, between two of its tokens
+    out.error = "line " + std::to_string(line) + ": " + parser.error();
+    return out;
   }
+  // The column of the byte the parser stopped at (it has read `consumed` bytes).
+  size_t consumed = std::min(parser.errorPosition(), text.size());
+  size_t lineStart = text.rfind('\n', consumed == 0 ? 0 : consumed - 1);
+  size_t column = lineStart == std::string_view::npos ? consumed : consumed - lineStart - 1;
+  out.error = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + parser.error();
   return out;
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,12 +20,18 @@ class JsonLines {
 
  private:
   friend class LineTrackingParser;
-  struct Entry {
-    int line = 0;
-    std::vector<std::pair<std::string, int>> keys;
+  // Appended in document order while parsing; looked up only for an error's message.
+  struct ObjectLine {
+    const nlohmann::json::object_t* object;
+    int line;
   };
-  // Keyed by the object's own storage, which stays put while the document grows.
-  std::unordered_map<const nlohmann::json::object_t*, Entry> objects_;
+  struct KeyLine {
+    const nlohmann::json::object_t* object;
+    const std::string* key;  // the key as stored in the object
+    int line;
+  };
+  std::vector<ObjectLine> objects_;
+  std::vector<KeyLine> keys_;
 };
 
 struct ParsedJson {

@@ -44,6 +44,20 @@ std::vector<std::string>& templatesBeingBuilt() {
 }
 }  // namespace
 
+// The object a message is about, its path made only when a message needs it: an object, or
+// the name an object is about to be made with under `parent`.
+struct Where {
+  Where(const GameObject* o) : object(o) {}  // NOLINT: a plain object is the common case
+  Where(const Transform* p, std::string_view n) : parent(p), name(n) {}
+  std::string path() const {
+    if (object) return object->path();
+    return (parent ? parent->gameObject().path() + "/" : "") + std::string(name);
+  }
+  const GameObject* object = nullptr;
+  const Transform* parent = nullptr;
+  std::string_view name;
+};
+
 // Builds the objects of one file (a scene, or one copy of a template), then its references.
 class SceneLoader {
  public:
@@ -77,15 +91,14 @@ class SceneLoader {
 
  private:
   // Where an error happened: the object's path (and the component's field).
-  [[noreturn]] void fail(const json& at, std::string_view key, const std::string& where, const std::string& message) {
-    fail(file_, at, key, "object " + inQuotes(where) + ": " + message);
+  [[noreturn]] void fail(const json& at, std::string_view key, const Where& where, const std::string& message) {
+    fail(file_, at, key, "object " + inQuotes(where.path()) + ": " + message);
   }
 
   GameObject& build(const json& desc, Transform* parent, std::string_view defaultName, bool nameCopy = false) {
-    const std::string prefix = parent ? parent->gameObject().path() + "/" : "";
     if (!desc.is_object()) fail(file_, desc, {}, "an object must be a JSON object, got " + desc.dump());
-    std::string name = text(desc, "name", prefix + std::string(defaultName), std::string(defaultName));
-    const std::string where = prefix + name;
+    std::string name = text(desc, "name", Where{parent, defaultName}, std::string(defaultName));
+    const Where where{parent, name};
     if (const std::string* k = unknownKey(desc, kObjectKeys)) fail(desc, *k, where, "unknown key " + inQuotes(*k));
     GameObject* obj = nullptr;
     bool copy = desc.contains("template");
@@ -106,7 +119,7 @@ class SceneLoader {
   // Applies everything but the name and template to `obj`; `copy` when `obj` came from a
   // template, so its components and children may be set rather than added.
   void apply(GameObject& obj, const json& desc, bool copy) {
-    const std::string where = obj.path();
+    const Where where{&obj};
     if (desc.contains("tag")) {
       std::string tag = text(desc, "tag", where, "");
       if (!world_.tags().has(tag)) fail(desc, "tag", where, "unknown tag " + inQuotes(tag));
@@ -126,11 +139,11 @@ class SceneLoader {
   }
 
   void components(GameObject& obj, const json& list, bool copy) {
-    const std::string where = obj.path();
-    if (!list.is_array()) fail(file_, list, {}, "object " + inQuotes(where) + ": components must be a list");
+    const Where where{&obj};
+    if (!list.is_array()) fail(file_, list, {}, "object " + inQuotes(where.path()) + ": components must be a list");
     std::vector<std::string_view> seen;  // types of the entries so far, to pair the n-th with the n-th
     for (const json& entry : list) {
-      if (!entry.is_object()) fail(file_, list, {}, "object " + inQuotes(where) + ": a component must be an object");
+      if (!entry.is_object()) fail(file_, list, {}, "object " + inQuotes(where.path()) + ": a component must be an object");
       if (const std::string* k = unknownKey(entry, kComponentKeys)) fail(entry, *k, where, "unknown key " + inQuotes(*k));
       std::string type = text(entry, "type", where, "");
       if (type.empty()) fail(entry, {}, where, "a component needs a \"type\"");
@@ -156,29 +169,29 @@ class SceneLoader {
     return nullptr;
   }
 
-  void fields(Component& c, const json& values, const std::string& where) {
+  void fields(Component& c, const json& values, const Where& where) {
     if (!values.is_object())
-      fail(file_, values, {}, "object " + inQuotes(where) + ": " + std::string(c.typeName()) + ".fields must be an object");
-    Pending p{RefBase(c.handleId()), &values, where, {}};
+      fail(file_, values, {}, "object " + inQuotes(where.path()) + ": " + std::string(c.typeName()) + ".fields must be an object");
+    Pending p{RefBase(c.handleId()), &values, {}};
     auto errors = writeFields(c, values, nullptr, &p.names);
     if (!errors.empty()) failField(c, values, where, errors.front());
     if (!p.names.empty()) pending_.push_back(std::move(p));
   }
 
-  [[noreturn]] void failField(const Component& c, const json& values, const std::string& where, const FieldError& e) {
+  [[noreturn]] void failField(const Component& c, const json& values, const Where& where, const FieldError& e) {
     fail(values, e.field, where, std::string(c.typeName()) + (e.field.empty() ? "" : "." + e.field) + ": " + e.message);
   }
 
   void children(GameObject& obj, const json& list, bool copy) {
-    const std::string where = obj.path();
-    if (!list.is_array()) fail(file_, list, {}, "object " + inQuotes(where) + ": children must be a list");
+    const Where where{&obj};
+    if (!list.is_array()) fail(file_, list, {}, "object " + inQuotes(where.path()) + ": children must be a list");
     // Children a copy came with, which entries of the same name apply to (each once).
     std::vector<ObjectRef> own;
     if (copy)
       for (size_t i = 0; i < obj.transform().childCount(); ++i) own.push_back(obj.transform().child(i).gameObject().ref());
     for (const json& entry : list) {
       if (GameObject* child = copy ? ownChild(own, entry) : nullptr) {
-        if (const std::string* k = unknownKey(entry, kObjectKeys)) fail(entry, *k, child->path(), "unknown key " + inQuotes(*k));
+        if (const std::string* k = unknownKey(entry, kObjectKeys)) fail(entry, *k, Where{child}, "unknown key " + inQuotes(*k));
         apply(*child, entry, true);
       } else {
         build(entry, &obj.transform(), "GameObject");
@@ -226,24 +239,24 @@ class SceneLoader {
       json refs = json::object();
       for (const std::string& n : p.names) refs[n] = (*p.values)[n];
       auto errors = writeFields(*c, refs, &resolver);
-      if (!errors.empty()) failField(*c, *p.values, p.where, errors.front());
+      if (!errors.empty()) failField(*c, *p.values, Where{&c->gameObject()}, errors.front());
     }
   }
 
-  std::string text(const json& desc, std::string_view key, const std::string& where, std::string fallback) {
+  std::string text(const json& desc, std::string_view key, const Where& where, std::string fallback) {
     auto it = desc.find(key);
     if (it == desc.end()) return fallback;
     if (!it->is_string()) fail(desc, key, where, std::string(key) + " must be text, got " + it->dump());
     return it->get<std::string>();
   }
-  Vec3 vec3(const json& desc, std::string_view key, const std::string& where) {
+  Vec3 vec3(const json& desc, std::string_view key, const Where& where) {
     const json& v = desc[std::string(key)];
     bool ok = v.is_array() && v.size() == 3;
     for (size_t i = 0; ok && i < 3; ++i) ok = v[i].is_number();
     if (!ok) fail(desc, key, where, std::string(key) + " must be [x, y, z], got " + v.dump());
     return Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
   }
-  int layer(const json& desc, const std::string& where) {
+  int layer(const json& desc, const Where& where) {
     const json& v = desc["layer"];
     if (v.is_string()) {
       int l = world_.layers().byName(v.get<std::string>());
@@ -258,7 +271,6 @@ class SceneLoader {
   struct Pending {
     RefBase component;
     const json* values;
-    std::string where;
     std::vector<std::string> names;
   };
 

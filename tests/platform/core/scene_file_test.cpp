@@ -181,7 +181,7 @@ TEST_F(SceneFileTest, BadContentStopsWithOneLineNamingFileLineObjectAndField) {
       {"{\"scene\": \"Test\",\n \"objects\": [\n {\"name\": \"A\"}\n {\"name\": \"B\"}]}",
        "test.json: line 4, column 2: syntax error while parsing array - unexpected '{'; expected ']'"},
       {"{\"scene\": \"Test\", \"objects\": [\n{\"name\": \"A\", \"name\": \"B\"}]}",
-       "test.json: line 2, column 20: the key \"name\" appears twice in one object"},
+       "test.json: line 2: the key \"name\" appears twice in one object"},
       {"{\"scene\": \"Test\",\n \"objcts\": []}", "test.json:2: unknown key 'objcts'"},
       {"{\"objects\": []}", "test.json:1: objects need a \"scene\" to belong to"},
       {"{\"scene\": \"Test\", \"objects\": [\n{\"name\": \"A\",\n \"positon\": [0, 0, 0]}]}",
