@@ -1,6 +1,6 @@
 // A headless frame of "Scene 01" with the hero and 20 thugs fighting: the gang chases and
 // attacks, the hero punches in combos and claps now and then. Nobody dies, so every frame
-// stays a full fight.
+// stays a full fight. The scene's arenas wait far off, unentered.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -25,8 +25,8 @@ void makeImmortal(GameObject& body) { body.getComponent<HealthScript>()->health 
 void setUpFight(testing::GameWorld& g) {
   g.loadScene();
   g.frames(1);
-  // Three thugs come with the street; the rest stand in a ring around the hero.
-  for (int i = 3; i < kGang; ++i) {
+  // The gang stands in a ring around the hero.
+  for (int i = 0; i < kGang; ++i) {
     float a = float(i) / kGang * 2 * math::kPi;
     g.world.instantiate(content::kThugTemplate, Vec3(std::sin(a) * 9, 0, std::cos(a) * 9));
   }
