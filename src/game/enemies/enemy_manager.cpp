@@ -37,7 +37,15 @@ void EnemyManager::start() {
 bool EnemyManager::isHero(const Collider& c) { return c.gameObject().compareTag("Player"); }
 
 void EnemyManager::onTriggerEnter(Collider& other) {
-  if (!isHero(other) || !finish) return;
+  if (!isHero(other)) return;
+  if (!finish) {
+    // Ended: it hides nothing and wakes nobody, but coming back still stops the countdown.
+    if (MissionGiver* m = mission.get(); m && m->MissionOutside) {
+      m->MissionOutside = false;
+      m->Restty();
+    }
+    return;
+  }
   if (FirstTimeEnter) {
     firstEntry();
   } else {
@@ -111,9 +119,25 @@ void EnemyManager::endGame() {
   InterAds();
 }
 
+bool EnemyManager::fighting() const { return !FirstTimeEnter && finish; }
+
+bool EnemyManager::otherFightLive() const {
+  bool found = false;
+  world().visit([&](GameObject& o) {
+    if (!o.activeInHierarchy()) return true;
+    const EnemyManager* other = o.getComponent<EnemyManager>();
+    found = other && other != this && other->isActiveAndEnabled() && other->fighting();
+    return !found;
+  });
+  return found;
+}
+
 void EnemyManager::WrongEndGame() {
   MissionGiver* m = mission.get();
   if (!m || !m->MissionOutsideFailed) return;
+  // The lapse belongs to a begun fight: an arena that never began (or has ended) leaves it to
+  // one that is still on, whatever order the arenas are checked in.
+  if (!fighting() && otherFightLive()) return;
   for (size_t i = EnemyList.size(); i-- > 0;) {
     if (GameObject* enemy = EnemyList[i].get()) world().destroy(*enemy);
     EnemyList.erase(EnemyList.begin() + static_cast<std::ptrdiff_t>(i));

@@ -3,8 +3,9 @@
 // the hero inside pays 1 to 4 money, heals the hero by 2 and ends the arena; walking out pauses
 // the gang and starts the banner's countdown, whose lapse fails it.
 //
-// An arena ends once (won or failed): it reports to its manager, pays at most once, and takes
-// no later entry, so an ended arena can never hide the next batch.
+// An arena ends once (won or failed): it reports to its manager and pays at most once, and a
+// later entry into an ended arena only stops the countdown, so it can never hide the next batch. A lapsed countdown fails an
+// arena whose fight is on before any other.
 #pragma once
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ class EnemyManager : public Component {
 
  private:
   static bool isHero(const Collider& c);
+  // Entered and not yet ended.
+  bool fighting() const;
+  bool otherFightLive() const;
   void firstEntry();
   void laterEntry();
   // Asks for this arena's removal and shows how it ended.

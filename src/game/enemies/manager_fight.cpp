@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/enemies/enemy_manager.h"
 #include "platform/math/random.h"
 #include "platform/core/type_registry.h"
 
@@ -57,12 +58,24 @@ void ManagerFight::ArenaCreater() {
   if (GameObject* last = Whats_last_location.get()) last->setActive(true);
 }
 
+GameObject* ManagerFight::runningArenaPlace() const {
+  GameObject* place = nullptr;
+  world().visit([&](GameObject& o) {
+    if (!o.activeInHierarchy()) return true;
+    const EnemyManager* arena = o.getComponent<EnemyManager>();
+    if (arena && !arena->ended() && o.transform().parent() && o.getComponentInParent<ManagerFight>() == this)
+      place = &o.transform().parent()->gameObject();
+    return place == nullptr;
+  });
+  return place;
+}
+
 void ManagerFight::ArenaManger() {
   if (out_play != 0) {
     lolo = true;
     if (out_play == 1 && lastObject) {
-      if (GameObject* arena = world().findWithTag("FightArena"); arena && arena->transform().parent()) {
-        Whats_last_location = arena->transform().parent()->gameObject().ref();
+      if (GameObject* place = runningArenaPlace()) {
+        Whats_last_location = place->ref();
         lastObject = false;
       }
     }

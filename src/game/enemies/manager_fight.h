@@ -3,7 +3,9 @@
 // on the place of the previous batch's last arena.
 //
 // The batch size is drawn between 5 and `activeArena` (both included, whichever is smaller
-// first), then capped at the number of free places, so the draw always ends.
+// first), then capped at the number of free places, so the draw always ends. The last place
+// is that of the batch's last running arena: an arena that has just ended still stands (and is
+// tagged "FightArena") for a second, and must not be taken for it.
 #pragma once
 #include <string>
 #include <vector>
@@ -39,6 +41,9 @@ class ManagerFight : public Component {
 
  private:
   int drawPlace();
+  // The place of this manager's one arena that has not ended (the last of the batch), or null
+  // while it is hidden.
+  GameObject* runningArenaPlace() const;
   void placeArena(GameObject& place);
 
   int in_play = 0;
