@@ -1,8 +1,10 @@
 #include "content/ui/hud_ui.h"
 
+#include "content/assets/sounds.h"
 #include "content/ui/ui_build.h"
 #include "game/progress/mission_giver.h"
 #include "game/progress/money_control.h"
+#include "platform/audio/audio_source.h"
 #include "platform/minimap/minimap.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -17,7 +19,7 @@ constexpr Color kGold{1.0f, 0.8f, 0.25f};
 
 // A strip across the top that fills from the left, the mission's words over it.
 void missionBanner(World& world, GameObject& canvas) {
-  GameObject& banner = placed(world, canvas, "MissionBanner", kTopCentre, {0, -250}, {1240, 130});
+  GameObject& banner = placed(world, canvas, "MissionBanner", kTopCentre, {0, -250}, {1100, 130});
   banner.setTag("MissionUI");
   GameObject& strip = element(world, banner, "Strip");
   strip.getComponent<UiRect>()->stretch();
@@ -25,7 +27,7 @@ void missionBanner(World& world, GameObject& canvas) {
   fill.type = ImageType::Filled;
   fill.fillMethod = FillMethod::Horizontal;
   fill.raycastTarget = false;
-  GameObject& edge = placed(world, strip, "Edge", {0.5f, 0}, {0, 4}, {1240, 8});
+  GameObject& edge = placed(world, strip, "Edge", {0.5f, 0}, {0, 4}, {1100, 8});
   image(edge, kGold).raycastTarget = false;
   GameObject& text = label(world, banner, "", 64);
   text.getComponent<Text>()->richText = true;
@@ -47,6 +49,10 @@ GameObject& moneyCounter(World& world, GameObject& canvas) {
   t.color = kGold;
   t.alignment = TextAnchor::MiddleLeft;
   t.fontStyle = FontStyle::Bold;
+  auto& chime = money.addComponent<AudioSource>();
+  chime.playOnAwake = false;
+  chime.clip = soundClip(world, sound::kCoin);
+  chime.volume = 0.8f;
   money.addComponent<MoneyControl>();
   return money;
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/audio/audio_source.h"
 #include "platform/save/save_store.h"
 #include "platform/ui/text.h"
 #include "platform/core/type_registry.h"
@@ -62,7 +63,12 @@ void MoneyControl::store(int64_t value) {
 }
 
 void MoneyControl::AddMoney(int32_t amount) {
-  if (auto b = balance()) store(int64_t(*b) + amount);
+  auto b = balance();
+  if (!b) return;
+  store(int64_t(*b) + amount);
+  // Money coming in rings the counter's chime, when it has one.
+  if (amount > 0)
+    if (AudioSource* chime = gameObject().getComponent<AudioSource>()) chime->play();
 }
 
 bool MoneyControl::ReduceMoney(int32_t amount) {

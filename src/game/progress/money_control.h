@@ -1,5 +1,6 @@
 // The wallet: the balance is the text of the money counter's label, saved under "money" after
 // every change. A spend larger than the balance shows the not-enough-money dialog for a second.
+// A gain plays the audio source on the counter, if it carries one (the coin's chime).
 //
 // The balance stays within the 32-bit signed range: a sum or difference beyond it stops at the
 // end of the range (logged) rather than wrapping round.

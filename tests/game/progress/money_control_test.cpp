@@ -8,8 +8,10 @@
 #include <string>
 
 #include "game/progress/money_control.h"
+#include "platform/audio/audio_source.h"
 #include "platform/save/save_store.h"
 #include "platform/ui/text.h"
+#include "content/assets/sounds.h"
 #include "content/game_world.h"
 
 namespace vorn {
@@ -138,6 +140,20 @@ TEST_F(Wallet, WithNothingSavedTheFirstGainSavesTheStartingBalancePlusIt) {
   EXPECT_FALSE(store().hasKey("money"));
   wallet->AddMoney(3);
   EXPECT_EQ(saved(), "993");
+}
+
+TEST_F(Wallet, MoneyComingInRingsTheCountersChimeAndNothingElseDoes) {
+  build("990");
+  auto& chime = wallet->gameObject().addComponent<AudioSource>();
+  chime.playOnAwake = false;
+  chime.clip = content::makeCoin();
+  g.frames(1);
+  EXPECT_TRUE(wallet->ReduceMoney(10));
+  EXPECT_FALSE(wallet->ReduceMoney(5000));
+  wallet->AddMoney(0);
+  EXPECT_FALSE(chime.isPlaying());
+  wallet->AddMoney(3);
+  EXPECT_TRUE(chime.isPlaying());
 }
 
 }  // namespace
