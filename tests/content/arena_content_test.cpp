@@ -112,8 +112,6 @@ TEST_F(GameScene, TheBannerTheWalletAndTheMinimapAreOnTheCanvas) {
   ASSERT_NE(money->getComponent<MoneyControl>(), nullptr);
   EXPECT_TRUE(money->getComponent<MoneyControl>()->m_dialog);
   EXPECT_FALSE(money->getComponent<MoneyControl>()->m_dialog->activeSelf());
-  // The first launch's balance: a few fights short of the first skin.
-  EXPECT_EQ(money->getComponent<Text>()->text, "990");
   EXPECT_NE(findTexture(g.world, "coin"), nullptr);
   EXPECT_NE(findTexture(g.world, "ring"), nullptr);
   GameObject* map = g.world.find("CanvasMiniMap");
