@@ -1,12 +1,14 @@
-// A headless frame of "Scene 01" with the hero and 20 thugs fighting: the gang chases and
-// attacks, the hero punches in combos and claps now and then. Nobody dies, so every frame
-// stays a full fight.
+// Headless frames of "Scene 01" with the hero fighting: 20 thugs around him (the scene's
+// arenas waiting far off, unentered), and the scene as it is played, one arena's gang in play.
+// The gang chases and attacks, the hero punches in combos and claps now and then. Nobody dies,
+// so every frame stays a full fight.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include "game/combat/health_script.h"
 #include "game/combat/thunder_clap.h"
+#include "game/enemies/enemy_manager.h"
 #include "game/enemies/enemy_movement.h"
 #include "game/shared/button_manager.h"
 #include "game/shared/fight_button.h"
@@ -25,8 +27,8 @@ void makeImmortal(GameObject& body) { body.getComponent<HealthScript>()->health 
 void setUpFight(testing::GameWorld& g) {
   g.loadScene();
   g.frames(1);
-  // Three thugs come with the street; the rest stand in a ring around the hero.
-  for (int i = 3; i < kGang; ++i) {
+  // The gang stands in a ring around the hero.
+  for (int i = 0; i < kGang; ++i) {
     float a = float(i) / kGang * 2 * math::kPi;
     g.world.instantiate(content::kThugTemplate, Vec3(std::sin(a) * 9, 0, std::cos(a) * 9));
   }
@@ -36,9 +38,9 @@ void setUpFight(testing::GameWorld& g) {
   g.seconds(3);  // the gang arrives
 }
 
-void BM_FightFrame(benchmark::State& state) {
-  testing::GameWorld g;
-  setUpFight(g);
+// Frames of the hero fighting: a combo every half second, a kick after every third, a clap
+// every five seconds; counters say how the fight stood at the end.
+void fight(benchmark::State& state, testing::GameWorld& g) {
   ButtonManager& bm = *ButtonManager::find(g.world);
   FightButton& punch = *bm.Punch->getComponent<FightButton>();
   FightButton& kick = *bm.Kick->getComponent<FightButton>();
@@ -46,7 +48,6 @@ void BM_FightFrame(benchmark::State& state) {
   ThunderClap& meter = *g.find("Player").getComponent<ThunderClap>();
   int frame = 0;
   for (auto _ : state) {
-    // A combo every half second, a kick after every third, a clap every five seconds.
     if (frame % 30 == 0) punch.Fightbtn();
     if (frame % 90 == 45) kick.Fightbtn();
     if (frame % 300 == 150) {
@@ -63,7 +64,36 @@ void BM_FightFrame(benchmark::State& state) {
   state.counters["attacking"] = attacking;
   state.counters["objects"] = double(g.world.objectCount());
 }
+
+void BM_FightFrame(benchmark::State& state) {
+  testing::GameWorld g;
+  setUpFight(g);
+  fight(state, g);
+}
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// The game as it is played: "Scene 01" with its batch of arenas placed, the hero inside one of
+// them fighting its gang, made the largest there is (two heavies, three thugs).
+void BM_ArenaFrame(benchmark::State& state) {
+  testing::GameWorld g;
+  g.loadScene();
+  g.frames(2);
+  std::vector<GameObject*> arenas = g.world.findAllWithTag("FightArena");
+  if (arenas.empty()) return state.SkipWithError("no arenas placed");
+  EnemyManager& arena = *arenas.front()->getComponent<EnemyManager>();
+  arena.EnemyPrefabList = {"Enemy/Heavy", "Enemy/Thug", "Enemy/Thug", "Enemy/Heavy", "Enemy/Thug"};
+  GameObject& hero = g.find("Player");
+  hero.transform().setPosition(arena.transform().position());
+  g.frames(3);
+  if (arena.EnemyList.size() != 5) return state.SkipWithError("the hero did not start the fight");
+  makeImmortal(hero);
+  for (const ObjectRef& e : arena.EnemyList) makeImmortal(*e);
+  g.seconds(3);  // the gang arrives
+  fight(state, g);
+  state.counters["arenas"] = double(arenas.size());
+  state.counters["inPlay"] = arena.ended() ? 0 : 1;
+}
+BENCHMARK(BM_ArenaFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 }  // namespace
 

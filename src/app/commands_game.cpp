@@ -5,10 +5,15 @@
 //   expect-distance PATH PATH OP VALUE       the world distance between two objects
 //   expect-invoking PATH COMPONENT OP true|false   a delayed call of OP is pending
 //   expect-ad on-screen|off-screen           whether an ad covers the game
+//   expect-save KEY OP VALUE | expect-save KEY missing   a key of the save store
+#include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/script.h"
 #include "platform/ads/ads.h"
+#include "platform/save/save_store.h"
 #include "platform/core/core.h"
 
 namespace vorn {
@@ -62,12 +67,27 @@ void expectAd(ScriptContext& ctx, const Args& a) {
     throw ScriptError(std::string("expected an ad ") + a[0] + ", but " + (covering ? "one covers the game" : "none shows"));
 }
 
+void expectSave(ScriptContext& ctx, const Args& a) {
+  if (a.size() != 2 && a.size() != 3) throw ScriptError("usage: expect-save KEY OP VALUE | expect-save KEY missing");
+  std::optional<SaveValue> v = SaveStore::get(ctx.world).load(a[0]);
+  if (a.size() == 2) {
+    if (a[1] != "missing") throw ScriptError("usage: expect-save KEY missing");
+    if (v) throw ScriptError("expected no saved '" + a[0] + "', but it is saved");
+    return;
+  }
+  if (!v) throw ScriptError("expected saved '" + a[0] + "' " + a[1] + " " + a[2] + ", but it is not saved");
+  nlohmann::json actual = std::holds_alternative<bool>(*v) ? nlohmann::json(std::get<bool>(*v)) : nlohmann::json(std::get<std::string>(*v));
+  if (!compareValues(actual, a[1], a[2]))
+    throw ScriptError("expected saved '" + a[0] + "' " + a[1] + " " + a[2] + ", actual " + actual.dump());
+}
+
 CommandRegistration regTimeScale("expect-timescale", expectTimeScale);
 CommandRegistration regPosition("expect-position", expectPosition);
 CommandRegistration regDistance("expect-distance", expectDistance);
 CommandRegistration regInvoking("expect-invoking", expectInvoking);
 CommandRegistration regAd("expect-ad", expectAd);
 CommandRegistration regLog("expect-log", expectLog);
+CommandRegistration regSave("expect-save", expectSave);
 
 }  // namespace
 }  // namespace vorn

@@ -29,37 +29,6 @@ double parseExpected(const std::string& expected) {
   return e;
 }
 
-// Compares a field's value with the script's text: numbers (and booleans, as 1 and 0) by
-// compareNumbers, vectors element by element ("x,y,z"; == and != only), the rest as text.
-bool compare(const json& actual, std::string_view op, const std::string& expected) {
-  if (actual.is_number() || actual.is_boolean()) {
-    double a = actual.is_boolean() ? (actual.get<bool>() ? 1 : 0) : actual.get<double>();
-    return compareNumbers(a, op, parseExpected(expected));
-  }
-  if (actual.is_array()) {
-    if (op != "==" && op != "!=") throw ScriptError("only == and != compare vectors");
-    std::string s = expected;
-    for (char& ch : s)
-      if (ch == ',' || ch == '(' || ch == ')') ch = ' ';
-    std::istringstream in(s);
-    std::vector<double> want;
-    double x;
-    while (in >> x) want.push_back(x);
-    bool same = want.size() == actual.size();
-    for (size_t i = 0; same && i < want.size(); ++i)
-      same = actual[i].is_number() && compareNumbers(actual[i].get<double>(), "==", want[i]);
-    return (op == "==") == same;
-  }
-  int c = show(actual).compare(expected);
-  if (op == "==") return c == 0;
-  if (op == "!=") return c != 0;
-  if (op == "<") return c < 0;
-  if (op == "<=") return c <= 0;
-  if (op == ">") return c > 0;
-  if (op == ">=") return c >= 0;
-  throw ScriptError("unknown comparison '" + std::string(op) + "' (use == != < <= > >=)");
-}
-
 json fieldValue(Component& c, std::string_view field) {
   if (auto v = readField(c, field)) return *v;
   if (field == "enabled") return c.enabled();
@@ -82,7 +51,7 @@ void expectCommand(ScriptContext& ctx, const Args& a) {
   }
   if (a.size() == 4 && a[0] == "count") {
     size_t n = ctx.world.findAllWithTag(a[1]).size();
-    if (!compare(json(n), a[2], a[3]))
+    if (!compareValues(json(n), a[2], a[3]))
       throw ScriptError("expected count of tag '" + a[1] + "' " + a[2] + " " + a[3] + ", actual " + std::to_string(n));
     return;
   }
@@ -90,7 +59,7 @@ void expectCommand(ScriptContext& ctx, const Args& a) {
   GameObject& o = ctx.object(a[0]);
   Component& c = ctx.component(o, a[1]);
   json v = fieldValue(c, a[2]);
-  if (!compare(v, a[3], a[4]))
+  if (!compareValues(v, a[3], a[4]))
     throw ScriptError("expected " + a[0] + " " + a[1] + "." + a[2] + " " + a[3] + " " + a[4] + ", actual " + show(v));
 }
 
@@ -147,6 +116,13 @@ void registerCoreCommands() {
     // Physics notices the transform change and teleports the body with it.
     o.transform().setPositionAndRotation(p, r);
   });
+  registerCommand("place-at", [](ScriptContext& ctx, const Args& a) {
+    if (a.size() != 2 && a.size() != 5) throw ScriptError("usage: place-at PATH TARGET [DX DY DZ]");
+    GameObject& o = ctx.object(a[0]);
+    Vec3 p = ctx.object(a[1]).transform().position();
+    if (a.size() == 5) p += Vec3(ScriptContext::number(a[2]), ScriptContext::number(a[3]), ScriptContext::number(a[4]));
+    o.transform().setPosition(p);
+  });
   registerCommand("expect", expectCommand);
   registerCommand("dump", [](ScriptContext& ctx, const Args& a) {
     ScriptContext::arity(a, 0, 1, "dump FILE");
@@ -157,6 +133,46 @@ void registerCoreCommands() {
   });
 }
 }  // namespace
+
+bool compareValues(const json& actual, std::string_view op, const std::string& expected) {
+  if (actual.is_number() || actual.is_boolean()) {
+    double a = actual.is_boolean() ? (actual.get<bool>() ? 1 : 0) : actual.get<double>();
+    return compareNumbers(a, op, parseExpected(expected));
+  }
+  // A text that is a whole number (a balance label) against a number compares as numbers.
+  if (actual.is_string()) {
+    const std::string& t = actual.get_ref<const std::string&>();
+    long long a = 0, e = 0;
+    auto [ap, aec] = std::from_chars(t.data(), t.data() + t.size(), a);
+    auto [ep, eec] = std::from_chars(expected.data(), expected.data() + expected.size(), e);
+    if (!t.empty() && aec == std::errc() && ap == t.data() + t.size() && eec == std::errc() &&
+        ep == expected.data() + expected.size())
+      return compareNumbers(double(a), op, double(e));
+  }
+  if (actual.is_array()) {
+    if (op != "==" && op != "!=") throw ScriptError("only == and != compare vectors");
+    std::string s = expected;
+    for (char& ch : s)
+      if (ch == ',' || ch == '(' || ch == ')') ch = ' ';
+    std::istringstream in(s);
+    std::vector<double> want;
+    double x;
+    while (in >> x) want.push_back(x);
+    bool same = want.size() == actual.size();
+    for (size_t i = 0; same && i < want.size(); ++i)
+      same = actual[i].is_number() && compareNumbers(actual[i].get<double>(), "==", want[i]);
+    return (op == "==") == same;
+  }
+  int c = show(actual).compare(expected);
+  if (op == "==") return c == 0;
+  if (op == "!=") return c != 0;
+  if (op == "<") return c < 0;
+  if (op == "<=") return c <= 0;
+  if (op == ">") return c > 0;
+  if (op == ">=") return c >= 0;
+  throw ScriptError("unknown comparison '" + std::string(op) + "' (use == != < <= > >=)");
+}
+
 
 bool compareNumbers(double actual, std::string_view op, double expected) {
   const double tol = 1e-4 * std::max(1.0, std::abs(expected));

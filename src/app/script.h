@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/core/fwd.h"
 #include "platform/math/math.h"
 
@@ -49,6 +51,10 @@ struct CommandRegistration {
 // |expected|) (so "30" matches 30.000001 and 0.7 matches the float 0.7f); < and > are strict;
 // <= and >= allow the same tolerance. Throws ScriptError for an unknown operator.
 bool compareNumbers(double actual, std::string_view op, double expected);
+// Compares a value read from the game with the script's text: numbers (and booleans, as 1 and
+// 0) by compareNumbers, as is a text that is a whole number against a whole number; vectors
+// element by element ("x,y,z"; == and != only); the rest as text.
+bool compareValues(const nlohmann::json& actual, std::string_view op, const std::string& expected);
 
 // Splits a line into words; "double quotes" keep spaces. Empty for a blank or comment line.
 Args tokenize(std::string_view line);

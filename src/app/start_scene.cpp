@@ -16,7 +16,7 @@ bool startScene(World& world, const std::string& scene, std::string& error) {
         error = scene + ": the file names no \"scene\" to run";
         return false;
       }
-      registerSceneFile(world, file);
+      content::registerDataFile(world, file);
       name = file->sceneName();
     }
     if (!world.loadSceneNow(name)) {

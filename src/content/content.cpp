@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/assets/sounds.h"
+#include "content/assets/textures.h"
 #include "content/data_files.h"
 #include "content/prefabs/effects.h"
 #include "content/prefabs/templates.h"
@@ -13,21 +14,23 @@ namespace vorn::content {
 
 void registerContent(World& world) {
   registerSounds(world);
+  registerTextures(world);
   registerEffects(world);
   registerHero(world);
   registerThug(world);
   registerCanvas(world);
-  for (const DataFile& f : dataFiles()) {
-    auto file = SceneFile::parse(f.path, f.text);
-    registerSceneFile(world, file);
-    if (file->sceneName() != kSceneName) continue;
-    // The power bar's refill offer waits for an interstitial, so the package must be running
-    // before the scene's first frame.
-    world.registerScene(kSceneName, [file](World& w) {
-      Ads::get(w).initialise();
-      buildSceneObjects(w, *file);
-    });
-  }
+  for (const DataFile& f : dataFiles()) registerDataFile(world, SceneFile::parse(f.path, f.text));
+}
+
+void registerDataFile(World& world, std::shared_ptr<const SceneFile> file) {
+  registerSceneFile(world, file);
+  if (file->sceneName() != kSceneName) return;
+  // The power bar's refill offer waits for an interstitial, so the package must be running
+  // before the scene's first frame.
+  world.registerScene(kSceneName, [file](World& w) {
+    Ads::get(w).initialise();
+    buildSceneObjects(w, *file);
+  });
 }
 
 }  // namespace vorn::content

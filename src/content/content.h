@@ -1,7 +1,13 @@
 // Everything the game is made of, registered on a world: sounds, clips, templates built by code,
 // and the scene files of data/ (among them "Scene 01").
 #pragma once
+#include <memory>
+
 #include "platform/core/fwd.h"
+
+namespace vorn {
+class SceneFile;
+}
 
 namespace vorn::content {
 
@@ -9,5 +15,8 @@ inline constexpr const char* kSceneName = "Scene 01";
 
 // Throws DataError (scene_file.h) when a scene file is malformed.
 void registerContent(World& world);
+// Registers one scene file as registerContent does its own: a file naming "Scene 01" becomes
+// the game's scene (a test's stand-in street, say), with the ads package started before it.
+void registerDataFile(World& world, std::shared_ptr<const SceneFile> file);
 
 }  // namespace vorn::content

@@ -79,6 +79,26 @@ expect count Player == 1
   EXPECT_NEAR(counter->transform().eulerAngles().y, 90.0f, 1e-3);
 }
 
+TEST_F(ScriptTest, WholeNumberTextsCompareAsNumbersAndObjectsMoveToOthers) {
+  GameObject& spot = world.createObject("Spot");
+  spot.transform().setPosition(Vec3(10, 0, -4));
+  counter->label = "992";
+  ScriptResult r = run(R"(expect Hero Counter label == 992
+expect Hero Counter label >= 991
+expect Hero Counter label < 1000
+expect Hero Counter label != 99
+place-at Hero Spot 0 1 0
+)");
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(counter->transform().position(), Vec3(10, 1, -4));
+  // As text, "992" would sort after "1000"; and a text that is no number stays text.
+  counter->label = "PUNCH";
+  EXPECT_TRUE(run("expect Hero Counter label == PUNCH\nexpect Hero Counter label != 5\n").ok);
+  ScriptResult bad = run("place-at Hero Nowhere\n");
+  EXPECT_FALSE(bad.ok);
+  EXPECT_NE(bad.message.find("no object 'Nowhere'"), std::string::npos) << bad.message;
+}
+
 TEST_F(ScriptTest, BadLinesNameTheLineAndStop) {
   struct Case {
     const char* script;

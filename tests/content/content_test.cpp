@@ -234,7 +234,8 @@ TEST_F(Content, ClapEffectThrowsParticlesAtStandingEnemies) {
 TEST(Sounds, AreAudibleDistinctAndNeverClip) {
   std::vector<std::shared_ptr<AudioClip>> clips = {content::makeWhoosh(),     content::makeFall(),
                                                    content::makeGroundHit(),  content::makeDeathCry(),
-                                                   content::makePunchImpact(), content::makeClap()};
+                                                   content::makePunchImpact(), content::makeClap(),
+                                                   content::makeCoin()};
   std::set<std::string> names;
   std::vector<std::pair<float, float>> shapes;  // length, loudness
   for (const auto& c : clips) {

@@ -1,4 +1,4 @@
-// How the fight plays in "Scene 01": a clap among a ring of thugs hurts every one and pins the
+// How the fight plays in the street fight: a clap among a ring of thugs hurts every one and pins the
 // fallen on the ground, not in the air; a dead thug stops fighting, drops its bar and no longer
 // soaks up the hero's blows.
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
-// "Scene 01" loaded for a test, with handles on the hero, the gang and the controls. The gang
-// can be parked far away with its chase switched off, so one behaviour is seen at a time.
+// The street fight (tests/scenarios/street_fight.json: a street with the hero, the canvas and a
+// gang of three thugs, standing in for "Scene 01") loaded for a test, with handles on the hero,
+// the gang and the controls. The gang can be parked far away with its chase switched off, so
+// one behaviour is seen at a time.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,7 +14,10 @@ namespace vorn::testing {
 
 class FightScene : public ::testing::Test {
  protected:
+  static constexpr const char* kStreetFight = "tests/scenarios/street_fight.json";
+
   void SetUp() override {
+    g.useSceneFile(kStreetFight);
     ASSERT_TRUE(g.loadScene());
     g.frames(1);
   }

@@ -6,6 +6,7 @@
 
 #include "content/content.h"
 #include "platform/core/core.h"
+#include "platform/core/scene_file.h"
 #include "platform/engine/engine.h"
 #include "platform/math/random.h"
 
@@ -31,6 +32,11 @@ class GameWorld {
   }
 
   bool loadScene() { return world.loadSceneNow(content::kSceneName); }
+  // From now on "Scene 01" is the scene file at `path` (relative to the source tree), as
+  // `vorn --scene FILE` makes it: loadScene and every restart build it.
+  void useSceneFile(const std::string& path) {
+    content::registerDataFile(world, SceneFile::read(std::string(VORN_SOURCE_DIR) + "/" + path));
+  }
   void frames(int n, float dt = kFrame) {
     for (int i = 0; i < n; ++i) world.step(dt);
   }

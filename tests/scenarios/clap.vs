@@ -1,3 +1,4 @@
+# scene: street_fight.json
 # A clap from 100 power leaves 70 and holds the hero for a second; then the "ClapAttack" effect
 # bursts and its particles knock the enemy in front back and hurt it, 10 a hit.
 frames 2

@@ -1,3 +1,4 @@
+# scene: street_fight.json
 # Punch taps 0.3 s apart chain Punch1, Punch2, Punch3; a fourth is swallowed; a punch 0.5 s
 # after the third starts a new combo. Then punches flow into kicks.
 frames 2

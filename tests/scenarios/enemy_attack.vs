@@ -1,3 +1,4 @@
+# scene: street_fight.json
 # An enemy chases the hero, stops within reach, attacks every 2 s and hurts the hero through
 # its attack points.
 frames 2

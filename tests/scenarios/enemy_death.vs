@@ -1,3 +1,4 @@
+# scene: street_fight.json
 # An enemy at 100 health takes 30-damage jabs: 70, 40, 10, then dies at the fourth (-20).
 # Its death clip calls DeactivateObject: the root goes inactive 2 s later and is gone 0.5 s after.
 frames 2

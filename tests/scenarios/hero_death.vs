@@ -1,3 +1,4 @@
+# scene: street_fight.json
 # The hero's death: the death state, then the clip's events show the dead dialog, hide the
 # controls and freeze time. The restart button brings "Scene 01" back with time running.
 frames 2

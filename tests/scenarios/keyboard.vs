@@ -1,3 +1,4 @@
+# scene: street_fight.json
 # The keyboard drives the same on-screen controls: J punches, K kicks, L claps, WASD walks.
 frames 2
 set "Thug 1" EnemyMovement enabled false

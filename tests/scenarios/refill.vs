@@ -1,3 +1,4 @@
+# scene: street_fight.json
 # Three claps take the meter from 100 to 10 and raise the refill offer; once an interstitial can
 # be shown the plus button appears. Pressing it shows the interstitial and adds 100 at once.
 ads interstitial on

@@ -1,3 +1,4 @@
+# scene: street_fight.json
 # A joystick hold walks the hero; the animator's speeds follow the walker's velocity.
 # The gang is parked far off so nobody interrupts.
 frames 2

@@ -76,6 +76,20 @@ std::shared_ptr<AudioClip> makeClap() {
                                    {synth::toneSamples(boom), 0.0f, 0.6f}});
 }
 
+// Money in: two bright bell tones a fifth apart, the second ringing on.
+std::shared_ptr<AudioClip> makeCoin() {
+  ToneSpec first{.wave = Wave::Triangle, .frequency = 1318, .duration = 0.12f, .volume = 0.5f,
+                 .envelope = {.attack = 0.002f, .decay = 0.05f, .sustain = 0.5f, .release = 0.06f}};
+  ToneSpec second{.wave = Wave::Triangle, .frequency = 1976, .duration = 0.42f, .volume = 0.55f,
+                  .envelope = {.attack = 0.002f, .decay = 0.12f, .sustain = 0.35f, .release = 0.28f},
+                  .vibratoHz = 7, .vibratoDepth = 0.004f};
+  ToneSpec shimmer{.wave = Wave::Sine, .frequency = 3952, .duration = 0.3f, .volume = 0.15f,
+                   .envelope = {.attack = 0.002f, .release = 0.25f}};
+  return synth::mix(sound::kCoin, {{synth::toneSamples(first), 0, 1},
+                                   {synth::toneSamples(second), 0.09f, 1},
+                                   {synth::toneSamples(shimmer), 0.09f, 1}});
+}
+
 void registerSounds(World& world) {
   struct Entry {
     const char* name;
@@ -83,7 +97,8 @@ void registerSounds(World& world) {
   };
   for (const Entry& e : {Entry{sound::kWhoosh, makeWhoosh}, Entry{sound::kFall, makeFall},
                          Entry{sound::kGroundHit, makeGroundHit}, Entry{sound::kDeathCry, makeDeathCry},
-                         Entry{sound::kPunchImpact, makePunchImpact}, Entry{sound::kClap, makeClap}}) {
+                         Entry{sound::kPunchImpact, makePunchImpact}, Entry{sound::kClap, makeClap},
+                         Entry{sound::kCoin, makeCoin}}) {
     if (!world.asset<AudioClip>(e.name)) world.addAsset<AudioClip>(e.name, e.make());
   }
 }

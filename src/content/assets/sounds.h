@@ -14,6 +14,7 @@ inline constexpr const char* kGroundHit = "Sounds/ground_hit";
 inline constexpr const char* kDeathCry = "Sounds/death_cry";
 inline constexpr const char* kPunchImpact = "Sounds/punch_impact";
 inline constexpr const char* kClap = "Sounds/clap";
+inline constexpr const char* kCoin = "Sounds/coin";
 }  // namespace sound
 
 // Adds every clip above to the world (once; later calls keep the existing ones).
@@ -27,5 +28,6 @@ std::shared_ptr<AudioClip> makeGroundHit();
 std::shared_ptr<AudioClip> makeDeathCry();
 std::shared_ptr<AudioClip> makePunchImpact();
 std::shared_ptr<AudioClip> makeClap();
+std::shared_ptr<AudioClip> makeCoin();
 
 }  // namespace vorn::content

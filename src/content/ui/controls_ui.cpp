@@ -1,5 +1,8 @@
 #include "content/ui/controls_ui.h"
 
+#include "content/ui/hud_ui.h"
+#include "content/ui/ui_build.h"
+
 #include "game/combat/fight_controls_handler.h"
 #include "game/shared/button_manager.h"
 #include "game/shared/fight_button.h"
@@ -19,41 +22,7 @@
 namespace vorn::content {
 
 namespace {
-constexpr Vec2 kBottomLeft{0, 0};
-constexpr Vec2 kBottomRight{1, 0};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-
-GameObject& element(World& world, GameObject& parent, const char* name) {
-  GameObject& obj = world.createObject(name, &parent.transform());
-  obj.addComponent<UiRect>();
-  return obj;
-}
-
-GameObject& placed(World& world, GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size,
-                   Vec2 pivot = {0.5f, 0.5f}) {
-  GameObject& obj = element(world, parent, name);
-  obj.getComponent<UiRect>()->place(anchor, pos, size, pivot);
-  return obj;
-}
-
-Image& image(GameObject& obj, Color c, const char* sprite = "") {
-  auto& img = obj.addComponent<Image>();
-  img.color = c;
-  img.sprite = sprite;
-  return img;
-}
-
-void label(World& world, GameObject& parent, const std::string& text, int size, Color c = {1, 1, 1, 1}) {
-  GameObject& obj = element(world, parent, "Label");
-  obj.getComponent<UiRect>()->stretch();
-  auto& t = obj.addComponent<Text>();
-  t.text = text;
-  t.fontSize = size;
-  t.color = c;
-  t.alignment = TextAnchor::MiddleCenter;
-  t.fontStyle = FontStyle::Bold;
-}
+using namespace ui;
 
 // A round on-screen button with its caption and the key that presses it.
 GameObject& roundButton(World& world, GameObject& parent, const char* name, Vec2 pos, float size, Color c,
@@ -165,6 +134,7 @@ GameObject& buildCanvas(World& world) {
 
   GameObject& health = bar(world, canvas, "HealthBar", {40, -40}, {600, 52}, Color(0.2f, 0.85f, 0.3f), 1);
   health.setTag("HealthUI");
+  addHud(world, canvas);
 
   bm.Deaddialog = &deadDialog(world, canvas);
   return canvas;

@@ -8,8 +8,6 @@ class DeadController : public Component {
   VORN_COMPONENT(DeadController)
 
  public:
-  static constexpr const char* kSceneName = "Scene 01";
-
   void reflect(Reflector& r) override { r.op("On_Restart", [this] { On_Restart(); }); }
 
   void On_Restart();

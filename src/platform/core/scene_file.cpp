@@ -190,13 +190,26 @@ class SceneLoader {
     if (copy)
       for (size_t i = 0; i < obj.transform().childCount(); ++i) own.push_back(obj.transform().child(i).gameObject().ref());
     for (const json& entry : list) {
-      if (GameObject* child = copy ? ownChild(own, entry) : nullptr) {
+      if (copy && isDescendantPath(entry)) {
+        const std::string& path = entry["name"].get_ref<const std::string&>();
+        Transform* t = obj.transform().find(path);
+        if (!t) fail(entry, "name", where, "the copy has no descendant " + inQuotes(path));
+        if (const std::string* k = unknownKey(entry, kObjectKeys)) fail(entry, *k, Where{&t->gameObject()}, "unknown key " + inQuotes(*k));
+        apply(t->gameObject(), entry, true);
+      } else if (GameObject* child = copy ? ownChild(own, entry) : nullptr) {
         if (const std::string* k = unknownKey(entry, kObjectKeys)) fail(entry, *k, Where{child}, "unknown key " + inQuotes(*k));
         apply(*child, entry, true);
       } else {
         build(entry, &obj.transform(), "GameObject");
       }
     }
+  }
+
+  // An entry that names a descendant of a copy by its path ("Model/Hips/Spine") applies to it.
+  static bool isDescendantPath(const json& entry) {
+    if (!entry.is_object() || entry.contains("template")) return false;
+    auto name = entry.find("name");
+    return name != entry.end() && name->is_string() && name->get_ref<const std::string&>().find('/') != std::string::npos;
   }
 
   static GameObject* ownChild(std::vector<ObjectRef>& own, const json& entry) {

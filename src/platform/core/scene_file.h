@@ -15,7 +15,7 @@
 // code or by a file) and then applies the rest to it: a component entry whose type the copy
 // already has sets that component's fields (the n-th entry of a type, the n-th component of it),
 // and a child entry (without "template") named like one of the copy's children applies to that
-// child; anything else is added. Fields are written through reflection (see field_json.h);
+// child, one named by a path ("ThugModel/Hips/Spine") to that descendant; anything else is added. Fields are written through reflection (see field_json.h);
 // references name objects by their path from the top of what the file builds (the scene's
 // roots, or a template's own root), and are resolved once every object of the file exists.
 //
