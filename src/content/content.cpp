@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/assets/logo_textures.h"
 #include "content/assets/sounds.h"
 #include "content/data_files.h"
 #include "content/prefabs/effects.h"
@@ -13,6 +14,7 @@ namespace vorn::content {
 
 void registerContent(World& world) {
   registerSounds(world);
+  registerLogoTextures(world);
   registerEffects(world);
   registerHero(world);
   registerThug(world);

@@ -84,7 +84,7 @@ void registerSounds(World& world) {
   for (const Entry& e : {Entry{sound::kWhoosh, makeWhoosh}, Entry{sound::kFall, makeFall},
                          Entry{sound::kGroundHit, makeGroundHit}, Entry{sound::kDeathCry, makeDeathCry},
                          Entry{sound::kPunchImpact, makePunchImpact}, Entry{sound::kClap, makeClap}}) {
-    if (!world.asset<AudioClip>(e.name)) world.addAsset<AudioClip>(e.name, e.make());
+    if (!world.hasAsset<AudioClip>(e.name)) world.addAssetLoader<AudioClip>(e.name, e.make);
   }
 }
 
