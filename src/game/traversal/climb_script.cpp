@@ -94,8 +94,13 @@ void ClimbScript::ClimbWall() {
 }
 
 void ClimbScript::GrabWall() {
-  Vec3 target = wallPoint + wallNormal * (capsuleRadius(coll) - kGrabInset);
-  transform().setPosition(math::lerp(transform().position(), target, time().deltaTime * kGrabRate));
+  // Eased towards the point (radius - 0.1) out from the wall, along the wall's normal only:
+  // the hit point lies 0.5 below the pivot, and easing all the way to it would drag the body
+  // down faster than it climbs.
+  const Vec3 p = transform().position();
+  const Vec3 target = wallPoint + wallNormal * (capsuleRadius(coll) - kGrabInset);
+  const Vec3 along = wallNormal * glm::dot(target - p, wallNormal);
+  transform().setPosition(math::lerp(p, p + along, time().deltaTime * kGrabRate));
   if (wallNormal != math::kZero) transform().setRotation(math::lookRotation(-wallNormal));
 }
 
