@@ -5,7 +5,9 @@
 #include "content/data_files.h"
 #include "content/prefabs/effects.h"
 #include "content/prefabs/templates.h"
+#include "content/prefabs/training_templates.h"
 #include "content/ui/controls_ui.h"
+#include "content/ui/training_ui.h"
 #include "platform/ads/ads.h"
 #include "platform/core/core.h"
 #include "platform/core/scene_file.h"
@@ -19,6 +21,8 @@ void registerContent(World& world) {
   registerHero(world);
   registerThug(world);
   registerCanvas(world);
+  registerTrainingTemplates(world);
+  registerTrainingUi(world);
   for (const DataFile& f : dataFiles()) {
     auto file = SceneFile::parse(f.path, f.text);
     registerSceneFile(world, file);
