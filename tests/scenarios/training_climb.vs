@@ -10,7 +10,7 @@ expect Stations StationSelector selected == 2
 expect Canvas/In_GameControls/Joystick inactive
 
 # Not near the wall (3.5 m from it): C changes nothing.
-place "Stations/Climbing Wall/Climber" -10 1 1.5 0
+place "Stations/Climbing Wall/Climber" -7 1 1.5 0
 frames 10
 key down C
 frames 2
@@ -20,7 +20,7 @@ expect "Stations/Climbing Wall/Climber" ClimbScript climbing == false
 expect "Stations/Climbing Wall/Climber" Rigidbody useGravity == true
 
 # Close, but facing away: the forward ray finds no wall.
-place "Stations/Climbing Wall/Climber" -10 1 3.8 180
+place "Stations/Climbing Wall/Climber" -7 1 3.8 180
 frames 10
 key down C
 frames 2
@@ -29,7 +29,7 @@ frames 2
 expect "Stations/Climbing Wall/Climber" ClimbScript climbing == false
 
 # Close and facing it: C grabs the wall, gravity goes off.
-place "Stations/Climbing Wall/Climber" -10 1 3.8 0
+place "Stations/Climbing Wall/Climber" -7 1 3.8 0
 frames 10
 key down C
 frames 2

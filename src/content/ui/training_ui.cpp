@@ -31,13 +31,13 @@ GameObject& buildTrainingUi(World& world) {
   rectObject(world, canvas, "Signs").getComponent<UiRect>()->stretch();
 
   GameObject& panel = rectObject(world, canvas, "Panel");
-  panel.getComponent<UiRect>()->place({0, 1}, {40, -150}, {400, 200}, {0, 1});
+  panel.getComponent<UiRect>()->place({0, 1}, {40, -150}, {700, 400}, {0, 1});
   auto& backdrop = panel.addComponent<Image>();
   backdrop.color = kPanel;
   backdrop.raycastTarget = false;
   GameObject& status = rectObject(world, panel, "Status");
   status.getComponent<UiRect>()->stretch(14);
-  text(status, 24, TextAnchor::UpperLeft);
+  text(status, 22, TextAnchor::UpperLeft);
 
   GameObject& help = rectObject(world, canvas, "Help");
   help.getComponent<UiRect>()->place({0.5f, 0}, {0, 16}, {1500, 40}, {0.5f, 0});

@@ -81,6 +81,9 @@ void PlayerController::reflect(Reflector& r) {
   r.field("col", col);
   r.field("pressedJump", pressedJump);
   r.field("size", size);
+  r.op("WalkHandler", [this] { WalkHandler(); });
+  r.op("JumpHandler", [this] { JumpHandler(); });
+  r.op("CheckGrounded", [this] { CheckGrounded(); });
 }
 
 }  // namespace vorn

@@ -1,5 +1,6 @@
 #include "game/training/training_station.h"
 
+#include "game/training/world_label.h"
 #include "platform/core/type_registry.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
@@ -14,6 +15,7 @@ void TrainingStation::reflect(Reflector& r) {
   r.field("title", title);
   r.field("movers", movers);
   r.field("takesKeyboard", takesKeyboard);
+  r.field("sign", sign);
 }
 
 void StationSelector::start() {
@@ -28,6 +30,7 @@ void StationSelector::update() {
   if (!input) return;
   for (const Ref<TrainingStation>& s : stations_)
     if (s && !s->key.empty() && input->keyDown(s->key)) Select(s->key);
+  showStatus();  // the chosen station's readouts change as it moves
 }
 
 void StationSelector::Select(const std::string& key) {
@@ -40,6 +43,7 @@ void StationSelector::Select(const std::string& key) {
     if (!s) continue;
     for (const Ref<Component>& m : s->movers)
       if (Component* c = m.get()) c->setEnabled(s.get() == chosen);
+    if (WorldLabel* sign = s->sign.get()) sign->setEnabled(s.get() != chosen);  // the panel shows it
   }
   for (const ObjectRef& o : heroControls)
     if (GameObject* obj = o.get()) obj->setActive(!chosen->takesKeyboard);
@@ -49,12 +53,15 @@ void StationSelector::Select(const std::string& key) {
 void StationSelector::showStatus() {
   Text* t = status.get();
   if (!t) return;
-  std::string out = "<b>TRAINING GROUND</b>\nThe keyboard drives:";
+  std::string out = "<b>TRAINING GROUND</b>   keys choose what the keyboard drives";
+  const TrainingStation* chosen = nullptr;
   for (const Ref<TrainingStation>& s : stations_) {
     if (!s) continue;
     const bool on = s->key == selected;
+    if (on) chosen = s.get();
     out += on ? "\n<color=#ffcc44><b>[" + s->key + "] " + s->title + "</b></color>" : "\n[" + s->key + "] " + s->title;
   }
+  if (chosen && chosen->sign) out += "\n\n" + chosen->sign->text();
   t->text = out;
 }
 

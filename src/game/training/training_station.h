@@ -11,6 +11,7 @@
 namespace vorn {
 
 class Text;
+class WorldLabel;
 
 class TrainingStation : public Component {
   VORN_COMPONENT(TrainingStation)
@@ -22,6 +23,7 @@ class TrainingStation : public Component {
   std::string title;  // as the list of stations shows it
   std::vector<Ref<Component>> movers;  // switched on only while it is chosen
   bool takesKeyboard = true;           // false: the hero keeps its controls
+  Ref<WorldLabel> sign;                // what the panel shows while it is chosen
 };
 
 // On the object whose descendants are the stations.
@@ -37,7 +39,7 @@ class StationSelector : public Component {
   void Select(const std::string& key);
 
   std::vector<ObjectRef> heroControls;  // put away while a station takes the keyboard
-  Ref<Text> status;                     // shows the list, the chosen one marked
+  Ref<Text> status;  // the list, the chosen one marked, and its sign with live readouts
   std::string selected;                 // the chosen station's key
 
  private:

@@ -73,7 +73,8 @@ std::string WorldLabel::text() const {
   for (size_t i = 0; i < watched.size() && i < watchedFields.size(); ++i) {
     Component* c = watched[i].get();
     std::optional<nlohmann::json> v = c ? readField(*c, watchedFields[i]) : std::nullopt;
-    out += "\n<color=#ffd27a>" + watchedFields[i] + ":</color> " + (v ? shown(*v) : "(missing)");
+    const std::string& name = i < watchedLabels.size() && !watchedLabels[i].empty() ? watchedLabels[i] : watchedFields[i];
+    out += "\n<color=#ffd27a>" + name + ":</color> " + (v ? shown(*v) : "(missing)");
   }
   return out;
 }
@@ -121,6 +122,7 @@ void WorldLabel::reflect(Reflector& r) {
   r.field("fontSize", fontSize);
   r.field("watched", watched);
   r.field("watchedFields", watchedFields);
+  r.field("watchedLabels", watchedLabels);
 }
 
 }  // namespace vorn

@@ -36,6 +36,7 @@ class WorldLabel : public Component {
   int fontSize = 22;
   std::vector<Ref<Component>> watched;  // each shown with the field of the same place below
   std::vector<std::string> watchedFields;
+  std::vector<std::string> watchedLabels;  // how each readout is named (its field's name if none)
 
  private:
   void build();
