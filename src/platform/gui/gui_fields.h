@@ -1,5 +1,6 @@
-// Reflection of the GUI's own value types: a rectangle as [x, y, width, height], a style as its
-// parts under "name.part" ("fpsFont.fontSize", "fpsFont.textColor", ...).
+// Reflection of the GUI's own value types: a rectangle as [x, y, width, height], a style as
+// "fontSize=10;font=;textColor=0.737,0.737,0.737,1;alignment=UpperCenter" (a part left out
+// keeps its value).
 #pragma once
 #include <string_view>
 
