@@ -14,7 +14,11 @@
 #include "content/content.h"
 #include "platform/core/core.h"
 #include "platform/engine/engine.h"
+#include "game/overlay/logo.h"
+#include "platform/gui/gui.h"
+#include "platform/render/draw_counts.h"
 #include "platform/render/gl/gl_renderer.h"
+#include "platform/render/gl/imgui_gui_backend.h"
 #include "platform/render/light.h"
 
 namespace {
@@ -161,6 +165,56 @@ void BM_GameSceneFrame(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(game.objectCount());
 }
 BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The statistics overlay in the window: its statistics step (the counts are the renderer's own
+// here) and its GUI pass drawn into Dear ImGui's draw list, against an ImGui frame without it.
+struct ImGuiFrame {
+  ImGuiFrame(World& game, gl::TextureCache& textures, int w, int h) {
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(static_cast<float>(w), static_cast<float>(h));
+    ImFont* font = gl::loadImGuiFont(32.0f);
+    unsigned char* pixels = nullptr;
+    int fw = 0, fh = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &fw, &fh);  // the atlas ImGui needs to start a frame
+    game.service<Gui>()->setBackend(std::make_shared<gl::ImGuiGuiBackend>(game, textures, font));
+  }
+  ~ImGuiFrame() { ImGui::DestroyContext(); }
+};
+
+void overlayWindowFrames(benchmark::State& state, bool withOverlay) {
+  Bench* b = bench(state);
+  if (!b) return;
+  World game;
+  installEngine(game, benchEngine(b->w, b->h));
+  content::registerContent(game);
+  if (!game.loadSceneNow("Scene 01")) return state.SkipWithError("no Scene 01");
+  ImGuiFrame imgui(game, b->renderer->textures(), b->w, b->h);
+  for (int i = 0; i < 5; ++i) {
+    game.step(1.0f / 60.0f);
+    b->renderer->render(game, b->w, b->h);
+  }
+  Logo* logo = game.findComponent<Logo>();
+  Gui& gui = *game.service<Gui>();
+  if (!logo) return state.SkipWithError("no overlay in Scene 01");
+  for (auto _ : state) {
+    ImGui::GetIO().DeltaTime = 1.0f / 60.0f;
+    ImGui::NewFrame();
+    if (withOverlay) {
+      logo->update();
+      gui.beginPass();
+      logo->onGui();
+      gui.endPass();
+    }
+    ImGui::Render();
+  }
+  state.counters["counted"] = FrameDrawCounts::of(game).source() == FrameDrawCounts::Source::Renderer ? 1 : 0;
+}
+void BM_ImGuiFrameWithOverlay(benchmark::State& state) { overlayWindowFrames(state, true); }
+void BM_ImGuiFrameWithoutOverlay(benchmark::State& state) { overlayWindowFrames(state, false); }
+BENCHMARK(BM_ImGuiFrameWithOverlay)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_ImGuiFrameWithoutOverlay)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace
 

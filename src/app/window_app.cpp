@@ -58,6 +58,7 @@ bool WindowApp::start(std::string& error) {
   settings.screenWidth = options_.width;
   settings.screenHeight = options_.height;
   installEngine(world_, settings);
+  renderer_->shareResources(world_);
   if (!screenshot_) audio::useSdlMixer(world_);
   imgui_.start(window_.window(), window_.context(), window_.gles(), world_, renderer_->textures());
   registerRenderTestScene(world_);

@@ -99,7 +99,7 @@ void registerSounds(World& world) {
                          Entry{sound::kGroundHit, makeGroundHit}, Entry{sound::kDeathCry, makeDeathCry},
                          Entry{sound::kPunchImpact, makePunchImpact}, Entry{sound::kClap, makeClap},
                          Entry{sound::kCoin, makeCoin}}) {
-    if (!world.asset<AudioClip>(e.name)) world.addAsset<AudioClip>(e.name, e.make());
+    if (!world.hasAsset<AudioClip>(e.name)) world.addAssetLoader<AudioClip>(e.name, e.make);
   }
 }
 

@@ -17,7 +17,8 @@ inline constexpr const char* kClap = "Sounds/clap";
 inline constexpr const char* kCoin = "Sounds/coin";
 }  // namespace sound
 
-// Adds every clip above to the world (once; later calls keep the existing ones).
+// Registers every clip above with the world, made at its first use and let go when nothing
+// uses it (once; later calls keep the existing ones).
 void registerSounds(World& world);
 std::shared_ptr<AudioClip> soundClip(World& world, const char* name);
 

@@ -34,6 +34,10 @@ class AudioBackend {
   virtual void setMasterGain(float gain) = 0;
   // Once a frame, after the service's own bookkeeping.
   virtual void update() {}
+  // Sound data the output keeps converted for its device, and freeing the copies of clips
+  // that are gone (returns how many went).
+  virtual size_t bufferCount() const { return 0; }
+  virtual size_t releaseUnused() { return 0; }
 };
 
 class SilentBackend : public AudioBackend {

@@ -16,6 +16,8 @@ void install(World& world) {
   world.onStage(Stage::FrameStart, 100, [](World& w) { w.service<Audio>()->advance(w.time().unscaledDeltaTime); });
   // Volume and mute changes made during the frame reach the output at its end.
   world.onStage(Stage::AfterGui, 100, [](World& w) { w.service<Audio>()->sync(); });
+  world.addResourceCache({"audio buffers", [&world] { return world.service<Audio>()->backend().bufferCount(); },
+                          [&world] { return world.service<Audio>()->backend().releaseUnused(); }});
   world.addDumpSection("audio", [&world](nlohmann::json& out) {
     if (Audio* a = world.service<Audio>()) a->dump(out);
   });

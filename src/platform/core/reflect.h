@@ -28,7 +28,10 @@ struct ComponentMatch {
   static ComponentMatch of() {
     std::string_view name = "component";
     if constexpr (requires { T::kTypeName; }) name = T::kTypeName;
-    return {name, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }};
+    return {name, [](const Component& c) {
+              if constexpr (std::is_same_v<T, Component>) return true;  // a reference to any component
+              else return dynamic_cast<const T*>(&c) != nullptr;
+            }};
   }
 };
 

@@ -288,6 +288,43 @@ GameObject* World::instantiate(std::string_view name, const Vec3& position, cons
   return root;
 }
 
+// ---------------------------------------------------------------- resources
+
+int World::addResourceCache(ResourceCache cache) {
+  resourceCaches_.emplace_back(++resourceCacheSeq_, std::move(cache));
+  return resourceCacheSeq_;
+}
+
+void World::removeResourceCache(int id) {
+  std::erase_if(resourceCaches_, [id](const auto& c) { return c.first == id; });
+}
+
+size_t World::releaseUnusedResources() {
+  size_t freed = 0;
+  for (auto& [key, e] : assets_)
+    if (e.load && e.value && e.value.use_count() == 1) {
+      e.value.reset();
+      ++freed;
+    }
+  // After the assets: a cache's copy of an asset the world just let go is used by nothing.
+  for (auto& [id, cache] : resourceCaches_) freed += cache.releaseUnused();
+  return freed;
+}
+
+std::vector<std::pair<std::string, size_t>> World::liveResources() const {
+  size_t loaded = 0;
+  for (const auto& [key, e] : assets_) loaded += e.value ? 1 : 0;
+  std::vector<std::pair<std::string, size_t>> out{{"assets", loaded}, {"templates", templates_.size()}};
+  for (const auto& [id, cache] : resourceCaches_) out.emplace_back(cache.kind, cache.count());
+  return out;
+}
+
+size_t World::liveResourceCount() const {
+  size_t n = 0;
+  for (const auto& [kind, count] : liveResources()) n += count;
+  return n;
+}
+
 void World::registerScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
 
 bool World::loadScene(std::string_view name) {
@@ -315,6 +352,8 @@ void World::buildScene(std::string_view name) {
   sceneName_ = std::string(name);
   SceneBuilder builder = scenes_.at(sceneName_);
   buildScope([&] { builder(*this); });
+  // What the old scene used and the new one does not goes now.
+  releaseUnusedResources();
 }
 
 // ---------------------------------------------------------------- modules

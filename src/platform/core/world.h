@@ -83,16 +83,49 @@ class World {
   // nullptr and a log line for an unknown template.
   GameObject* instantiate(std::string_view name, const Vec3& position = {}, const Quat& rotation = math::kIdentity,
                           Transform* parent = nullptr);
-  // Any shared resource by type and path (clips, textures, controllers...).
+  // Any shared resource by type and path (clips, textures, controllers...). An asset added
+  // this way stays for the life of the world.
   template <class T>
   void addAsset(const std::string& path, std::shared_ptr<T> asset) {
-    assets_[{std::type_index(typeid(T)), path}] = std::move(asset);
+    assets_[{std::type_index(typeid(T)), path}] = {std::move(asset), nullptr};
   }
+  // A resource loaded by path: `load` makes it at its first use; once nothing but the world
+  // holds it, releaseUnusedResources frees it and its next use loads it afresh.
+  template <class T>
+  void addAssetLoader(const std::string& path, std::function<std::shared_ptr<T>()> load) {
+    assets_[{std::type_index(typeid(T)), path}] = {nullptr, [load = std::move(load)] { return std::shared_ptr<void>(load()); }};
+  }
+  // Whether an asset was added or a loader registered under the path (nothing is loaded).
+  template <class T>
+  bool hasAsset(const std::string& path) const {
+    return assets_.count({std::type_index(typeid(T)), path}) != 0;
+  }
+  // nullptr when nothing was added or registered under the path.
   template <class T>
   std::shared_ptr<T> asset(const std::string& path) const {
     auto it = assets_.find({std::type_index(typeid(T)), path});
-    return it == assets_.end() ? nullptr : std::static_pointer_cast<T>(it->second);
+    if (it == assets_.end()) return nullptr;
+    AssetEntry& e = it->second;
+    if (!e.value && e.load) e.value = e.load();
+    return std::static_pointer_cast<T>(e.value);
   }
+
+  // --- releasing resources that nothing uses any more ---
+  // A module's cache of resources made from the world's (GPU textures, mixer buffers): how
+  // many it holds, and freeing those no live object uses (returns how many it freed).
+  struct ResourceCache {
+    std::string kind;
+    std::function<size_t()> count;
+    std::function<size_t()> releaseUnused;
+  };
+  int addResourceCache(ResourceCache cache);
+  void removeResourceCache(int id);
+  // Frees every loaded asset that nothing but the world holds, then what each cache holds for
+  // nothing; returns how many went. A scene load runs it once the new scene is built.
+  size_t releaseUnusedResources();
+  // Live resources by kind: "assets" (loaded), "templates" (registered), then each cache's.
+  std::vector<std::pair<std::string, size_t>> liveResources() const;
+  size_t liveResourceCount() const;
 
   // --- scenes ---
   void registerScene(std::string name, SceneBuilder builder);
@@ -194,6 +227,10 @@ class World {
     std::string path;
     bool operator==(const AssetKey&) const = default;
   };
+  struct AssetEntry {
+    std::shared_ptr<void> value;
+    std::function<std::shared_ptr<void>()> load;  // empty: added for good
+  };
   struct AssetKeyHash {
     size_t operator()(const AssetKey& k) const { return k.type.hash_code() ^ std::hash<std::string>()(k.path); }
   };
@@ -239,7 +276,9 @@ class World {
   int stageSeq_ = 0;
   std::unordered_map<std::string, TemplateBuilder, NameHash, std::equal_to<>> templates_;
   std::unordered_map<std::string, SceneBuilder, NameHash, std::equal_to<>> scenes_;
-  std::unordered_map<AssetKey, std::shared_ptr<void>, AssetKeyHash> assets_;
+  mutable std::unordered_map<AssetKey, AssetEntry, AssetKeyHash> assets_;  // loaded on first use
+  std::vector<std::pair<int, ResourceCache>> resourceCaches_;
+  int resourceCacheSeq_ = 0;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<std::pair<std::string, DumpFn>> dumpSections_;
   std::vector<FrameGate> gates_;

@@ -45,4 +45,8 @@ std::string general(double v) {
 
 std::string integer(long long v) { return std::to_string(v); }
 
+std::string vector3(double x, double y, double z) {
+  return "(" + general(x) + ", " + general(y) + ", " + general(z) + ")";
+}
+
 }  // namespace vorn::fmt

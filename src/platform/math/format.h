@@ -13,5 +13,7 @@ std::string zero(double v);
 // General number: integers as plain integers, other values in shortest round-trip form.
 std::string general(double v);
 std::string integer(long long v);
+// A vector as "(x, y, z)", each part a general number.
+std::string vector3(double x, double y, double z);
 
 }  // namespace vorn::fmt

@@ -11,10 +11,10 @@ namespace {
 
 std::shared_ptr<AudioClip> cached(World& world, const std::string& path,
                                   const std::function<std::shared_ptr<AudioClip>()>& make) {
+  // Loaded by path, so a scene that no longer walks lets it go.
   if (auto c = world.asset<AudioClip>(path)) return c;
-  auto c = make();
-  world.addAsset(path, c);
-  return c;
+  world.addAssetLoader<AudioClip>(path, make);
+  return world.asset<AudioClip>(path);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "platform/render/module.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/world.h"
+#include "platform/render/draw_counts.h"
 #include "platform/render/light.h"
 #include "platform/render/visibility.h"
 
@@ -9,7 +12,12 @@ namespace vorn::render {
 void install(World& world) {
   VisibilitySystem::of(world);
   RenderSettings::of(world);
-  world.onStage(Stage::Visibility, 0, [](World& w) { VisibilitySystem::of(w).update(); });
+  FrameDrawCounts& counts = FrameDrawCounts::of(world);
+  world.onStage(Stage::Visibility, 0, [](World& w) {
+    VisibilitySystem::of(w).update();
+    FrameDrawCounts::of(w).update(w);
+  });
+  world.addDumpSection("drawCounts", [&counts](nlohmann::json& out) { counts.dump(out); });
 }
 
 }  // namespace vorn::render

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 
 namespace vorn {
@@ -103,6 +104,31 @@ std::shared_ptr<Texture> findTexture(World& world, const std::string& name) {
   if (name.empty()) return nullptr;
   if (auto t = world.asset<Texture>(name)) return t;
   return builtinTexture(name);
+}
+
+}  // namespace vorn
+
+namespace vorn {
+
+void TextureRef::resolve(World& world) {
+  texture = findTexture(world, name);
+  if (!texture && !name.empty()) {
+    Log::write("Texture not found: " + name);
+    name.clear();
+  }
+}
+
+void reflectTexture(Reflector& r, World& world, std::string_view field, TextureRef& ref) {
+  const std::string before = ref.name;
+  r.field(field, ref.name);
+  if (ref.name == before) return;
+  auto found = findTexture(world, ref.name);
+  if (!found && !ref.name.empty()) {
+    r.reject(field, "no texture '" + ref.name + "'");
+    ref.name = before;
+    return;
+  }
+  ref.texture = std::move(found);
 }
 
 }  // namespace vorn

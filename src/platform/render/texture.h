@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/fwd.h"
+#include "platform/core/reflect.h"
 
 namespace vorn {
 
@@ -19,6 +20,23 @@ struct Texture {
 
   static std::shared_ptr<Texture> solid(int w, int h, uint32_t rgba);
 };
+
+// A texture a component holds, so the engine keeps it loaded while the component lives; named
+// in scene files and dumps.
+struct TextureRef {
+  std::string name;
+  std::shared_ptr<Texture> texture;
+
+  TextureRef() = default;
+  explicit TextureRef(std::string n) : name(std::move(n)) {}
+  explicit operator bool() const { return texture != nullptr; }
+  // Looks `name` up (findTexture); an unknown name is logged and leaves it empty.
+  void resolve(World& world);
+};
+
+// Reflects the reference as the texture's name; a name written by a scene file or `set` is
+// looked up at once (an unknown one is rejected), an empty one clears it.
+void reflectTexture(Reflector& r, World& world, std::string_view field, TextureRef& ref);
 
 // The named texture: a world asset, else a built-in procedural one, else nullptr.
 std::shared_ptr<Texture> findTexture(World& world, const std::string& name);

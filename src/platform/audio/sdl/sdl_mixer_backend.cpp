@@ -80,16 +80,23 @@ class SdlMixerBackend : public AudioBackend {
 
   void setMasterGain(float gain) override { Mix_MasterVolume(toMixVolume(gain)); }
 
-  void update() override {
-    // Clips nothing refers to any more, once no channel still fades them out.
+  void update() override { releaseUnused(); }
+
+  size_t bufferCount() const override { return chunks_.size(); }
+
+  // Clips nothing refers to any more, once no channel still fades them out.
+  size_t releaseUnused() override {
+    size_t freed = 0;
     for (auto it = chunks_.begin(); it != chunks_.end();) {
       if (it->second.clip.expired() && !inUse(it->second.chunk)) {
         Mix_FreeChunk(it->second.chunk);
         it = chunks_.erase(it);
+        ++freed;
       } else {
         ++it;
       }
     }
+    return freed;
   }
 
  private:

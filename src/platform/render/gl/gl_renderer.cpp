@@ -5,6 +5,7 @@
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_counts.h"
 #include "platform/render/light.h"
 #include "platform/render/visibility.h"
 #include "platform/ui/event_system.h"
@@ -62,8 +63,7 @@ void GlRenderer::prepare(World& world, int width, int height) {
     f.w = std::max(1, static_cast<int>(cam->rect.z * static_cast<float>(width)));
     f.h = std::max(1, static_cast<int>(cam->rect.w * static_cast<float>(height)));
     View view = viewOf(*cam);
-    const RenderSettings& fog = RenderSettings::of(world);
-    if (fog.fog && fog.fogEnd > fog.fogStart) view.drawDistance = fog.fogEnd;  // fully fogged: not drawn
+    view.drawDistance = drawDistance(RenderSettings::of(world));
     scene_.prepare(world, view, i == 0, f.scene);  // the first camera's shadow map serves all
     EffectsPass::prepare(world, view, f.effects);
   }
@@ -101,6 +101,16 @@ void GlRenderer::submit(World& world) {
   begin2d(width_, height_);
   ui_.drawCanvases(world, width_, height_);
   stats_.drawCalls += batch_.drawCalls();
+  FrameDrawCounts::of(world).reportDrawn({stats_.triangles, stats_.vertices, stats_.approxPolygons});
+}
+
+void GlRenderer::shareResources(World& world) {
+  std::weak_ptr<int> alive = alive_;
+  world.addResourceCache({"gl textures", [this, alive] { return alive.expired() ? 0 : textures_.size(); },
+                          [this, alive] { return alive.expired() ? 0 : textures_.releaseUnused(); }});
+  // The built-in meshes live as long as the renderer: nothing to free.
+  world.addResourceCache({"gl meshes", [alive] { return alive.expired() ? size_t(0) : std::size(kMeshKindNames); },
+                          [] { return size_t(0); }});
 }
 
 void GlRenderer::render(World& world, int width, int height) {

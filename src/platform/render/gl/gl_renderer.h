@@ -36,6 +36,9 @@ class GlRenderer {
   // The full-screen ad on top of everything, when one covers the game.
   void renderOverlay(World& world, int width, int height);
   const RenderStats& stats() const { return stats_; }
+  // Lets `world` count and release the renderer's GPU copies ("gl textures", "gl meshes")
+  // along with its own resources. Safe if the world outlives the renderer.
+  void shareResources(World& world);
 
   TextureCache& textures() { return textures_; }
   Batch2D& batch() { return batch_; }
@@ -67,6 +70,7 @@ class GlRenderer {
   EffectsPass effects_;
   UiPass ui_;
   RenderStats stats_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // the world's callbacks check it
 };
 
 }  // namespace vorn::gl

@@ -8,8 +8,10 @@
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/culling.h"
 #include "platform/render/gl/scene_shaders.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/render/visibility.h"
 
@@ -65,7 +67,7 @@ void ScenePass::collect(World& world, TextureCache& textures) {
   for (Batch& b : batches_) b.items.clear();
   for (Renderer* r : VisibilitySystem::of(world).renderers()) {
     auto* mr = dynamic_cast<MeshRenderer*>(r);
-    if (!mr || !mr->isActiveAndEnabled() || mr->drawsNothing()) continue;
+    if (!mr || !takesPart(*mr)) continue;
     GLuint tex = textures.get(world, mr->texture);
     bool transparent = mr->isTransparent();
     Mat4 model = mr->transform().localToWorldMatrix();
@@ -116,10 +118,7 @@ void ScenePass::prepareBatches(const View& view, bool transparent, PreparedView&
     size_t first = out.instances.size();
     sorted_.clear();
     for (const Item& it : b.items)
-      if ((it.layerBit & view.cullingMask) && view.frustum.intersects(it.bounds)) {
-        float d = glm::distance(view.eye, it.bounds.center);
-        if (d - glm::length(it.bounds.extents) <= view.drawDistance) sorted_.emplace_back(d, &it);
-      }
+      if (keeps(view, it.bounds, it.layerBit)) sorted_.emplace_back(glm::distance(view.eye, it.bounds.center), &it);
     // Glass far to near, so nearer glass blends over what is behind it; solid things near to
     // far, so the depth test rejects hidden pixels before they are shaded.
     if (transparent)
@@ -257,6 +256,9 @@ void ScenePass::submitRanges(const PreparedView& p, const std::vector<DrawRange>
     ++stats.drawsByMesh[static_cast<int>(r.kind)];
     stats.meshInstances += static_cast<int>(r.count);
     stats.triangles += static_cast<int>(r.count) * meshes_->indexCount(r.kind) / 3;
+    const int vertices = builtinMesh(r.kind).vertexCount();
+    stats.vertices += static_cast<int>(r.count) * vertices;
+    stats.approxPolygons += static_cast<int>(r.count) * (vertices / 3);
   }
 }
 

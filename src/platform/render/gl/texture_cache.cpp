@@ -31,12 +31,26 @@ GLuint TextureCache::get(const std::shared_ptr<Texture>& t) {
   if (!t || t->width <= 0 || t->height <= 0 || t->rgba.size() < static_cast<size_t>(t->width * t->height * 4))
     return white_;
   Entry& e = entries_[t.get()];
-  if (e.id && e.version == t->version) return e.id;
+  if (e.id && e.version == t->version && e.texture.lock() == t) return e.id;
   if (e.id) glDeleteTextures(1, &e.id);
   e.texture = t;
   e.version = t->version;
   e.id = upload(*t, true);
   return e.id;
+}
+
+size_t TextureCache::releaseUnused() {
+  size_t freed = 0;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.texture.expired()) {
+      glDeleteTextures(1, &it->second.id);
+      it = entries_.erase(it);
+      ++freed;
+    } else {
+      ++it;
+    }
+  }
+  return freed;
 }
 
 GLuint TextureCache::get(World& world, const std::string& name) {

@@ -1,5 +1,6 @@
 // GPU copies of the world's textures, made on first use and refreshed when a texture's
-// version changes. Unknown names fall back to plain white (logged once).
+// version changes. Unknown names fall back to plain white (logged once). A copy does not keep
+// its texture alive; once the texture is gone, releaseUnused frees the copy.
 #pragma once
 #include <memory>
 #include <string>
@@ -28,9 +29,15 @@ class TextureCache {
 
   static GLuint upload(const Texture& t, bool repeat);
 
+  // GPU copies held now, and freeing those whose texture is gone (nothing uses it any more);
+  // returns how many went.
+  size_t size() const { return entries_.size(); }
+  size_t releaseUnused();
+
  private:
   struct Entry {
-    std::shared_ptr<Texture> texture;  // keeps the pointer key alive
+    // Weak: the copy is no reason to keep the texture. Expired, the key may name a new texture.
+    std::weak_ptr<Texture> texture;
     GLuint id = 0;
     uint64_t version = 0;
   };

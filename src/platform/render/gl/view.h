@@ -4,21 +4,17 @@
 #include <cstdint>
 
 #include "platform/math/math.h"
-#include "platform/render/frustum.h"
+#include "platform/render/culling.h"
 
 namespace vorn::gl {
 
-struct View {
+struct View : CullView {
   Mat4 view{1.0f};
   Mat4 projection{1.0f};
   Mat4 viewProjection{1.0f};
-  Vec3 eye{0, 0, 0};
   Vec3 forward{0, 0, 1};
   Vec3 right{1, 0, 0};
   Vec3 up{0, 1, 0};
-  Frustum frustum;
-  uint32_t cullingMask = ~0u;
-  float drawDistance = 1e30f;  // nothing further than this shows (the end of the fog)
 };
 
 }  // namespace vorn::gl

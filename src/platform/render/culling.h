@@ -1,0 +1,33 @@
+// What the renderer draws, as rules both it and the headless draw counts follow: which mesh
+// renderers take part, and which of them one camera's view keeps.
+#pragma once
+#include <cstdint>
+
+#include "platform/math/bounds.h"
+#include "platform/math/math.h"
+#include "platform/render/frustum.h"
+
+namespace vorn {
+
+class Camera;
+class MeshRenderer;
+struct RenderSettings;
+
+// One camera's view for culling.
+struct CullView {
+  Frustum frustum;
+  uint32_t cullingMask = ~0u;
+  Vec3 eye{0, 0, 0};
+  float drawDistance = 1e30f;  // nothing further than this shows (the end of the fog)
+};
+
+// Nothing past the end of the fog is drawn: it would come out in the fog's colour anyway.
+float drawDistance(const RenderSettings& settings);
+CullView cullViewOf(const Camera& camera, const RenderSettings& settings);
+
+// A live mesh renderer that draws something (fully transparent ones draw nothing).
+bool takesPart(const MeshRenderer& r);
+// Whether `view` keeps a mesh with world bounds `b` on the layer with bit `layerBit`.
+bool keeps(const CullView& view, const Bounds& b, uint32_t layerBit);
+
+}  // namespace vorn

@@ -1,0 +1,65 @@
+#include "platform/render/draw_counts.h"
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/culling.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
+#include "platform/render/visibility.h"
+
+namespace vorn {
+
+FrameDrawCounts& FrameDrawCounts::of(World& world) {
+  if (auto* c = world.service<FrameDrawCounts>()) return *c;
+  return world.addService(std::make_shared<FrameDrawCounts>());
+}
+
+void FrameDrawCounts::reportDrawn(const DrawCounts& c) {
+  counts_ = c;
+  source_ = Source::Renderer;
+}
+
+void FrameDrawCounts::update(World& world) {
+  if (watchers_ == 0 || source_ == Source::Renderer) return;
+  counts_ = predict(world);
+  source_ = Source::Visibility;
+}
+
+DrawCounts FrameDrawCounts::predict(World& world) {
+  DrawCounts out;
+  const RenderSettings& settings = RenderSettings::of(world);
+  VisibilitySystem& vis = VisibilitySystem::of(world);
+  for (Camera* cam : vis.activeCameras()) {
+    CullView view = cullViewOf(*cam, settings);
+    for (Renderer* r : vis.renderers()) {
+      auto* mr = dynamic_cast<MeshRenderer*>(r);
+      if (!mr || !takesPart(*mr) || !keeps(view, mr->bounds(), layerBit(mr->gameObject().layer()))) continue;
+      out.triangles += mr->triangleCount();
+      out.vertices += mr->vertexCount();
+      out.approxPolygons += mr->vertexCount() / 3;
+    }
+  }
+  return out;
+}
+
+void FrameDrawCounts::dump(nlohmann::json& out) const {
+  const char* source = source_ == Source::Renderer     ? "renderer"
+                       : source_ == Source::Visibility ? "visibility"
+                                                       : "none";
+  const char* note = source_ == Source::Renderer ? "what the renderer drew in its latest frame"
+                     : source_ == Source::Visibility
+                         ? "headless: what the renderer would draw, counted by the visibility stage"
+                         : "nothing counted yet (no renderer, nobody watching)";
+  out = {{"source", source},
+         {"note", note},
+         {"triangles", counts_.triangles},
+         {"vertices", counts_.vertices},
+         {"approxPolygons", counts_.approxPolygons}};
+}
+
+}  // namespace vorn
