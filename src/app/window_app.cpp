@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/app_events.h"
 #include "app/screenshot.h"
 #include "app/script.h"
 #include "app/window_bench_scene.h"
@@ -12,6 +13,7 @@
 #include "platform/ads/ads.h"
 #include "platform/audio/sdl/sdl_mixer_backend.h"
 #include "platform/core/screen.h"
+#include "platform/engine/app_lifecycle.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl/sdl_input.h"
@@ -43,6 +45,7 @@ void connectJavaBridge() {
 bool WindowApp::start(std::string& error) {
   screenshot_ = options_.mode == AppMode::Screenshot;
   WindowConfig config{options_.width, options_.height, !screenshot_, false, screenshot_};
+  setPhoneHints();
   if (!window_.open(config, error)) return false;
   renderer_ = gl::GlRenderer::create(window_.gles(), error);
   if (!renderer_) return false;
@@ -70,7 +73,7 @@ void WindowApp::syncAudioPause() {
   bool pause = paused_ || world_.holding();
   if (pause == audioPaused_) return;
   audioPaused_ = pause;
-  SDL_PauseAudio(pause ? 1 : 0);
+  if (auto* audio = world_.service<Audio>()) audio->setPaused("window", pause);
 }
 
 void WindowApp::setPaused(bool paused) {
@@ -88,6 +91,7 @@ void WindowApp::handle(const SDL_Event& e) {
     quit_ = true;
     return;
   }
+  if (handleAppEvent(world_, e)) return setPaused(AppLifecycle::of(world_).inBackground());
   if (e.type == SDL_WINDOWEVENT) {
     switch (e.window.event) {
       case SDL_WINDOWEVENT_FOCUS_LOST:
