@@ -17,13 +17,13 @@
 #include "platform/core/core.h"
 #include "platform/engine/app_lifecycle.h"
 #include "platform/engine/engine.h"
+#include "platform/save/file_alone.h"
 #include "platform/save/save_store.h"
 #include "platform/save/temp_dir.h"
 
 namespace vorn {
 namespace {
 
-namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60.0f;
 
 class AppEventsTest : public ::testing::Test {
@@ -57,13 +57,7 @@ class AppEventsTest : public ::testing::Test {
     while (SDL_PollEvent(&e)) taken += handleAppEvent(world, e) ? 1 : 0;
     return taken;
   }
-  std::optional<std::string> moneyInFileAlone() {
-    testing::TempDir copy;
-    fs::copy_file(dir.path() / SaveStore::kFileName, copy.path() / SaveStore::kFileName);
-    SaveStore other;
-    other.open(copy.path());
-    return other.loadText("money");
-  }
+  std::optional<std::string> moneyInFileAlone() { return testing::textInFileAlone(dir.path(), "money"); }
 
   testing::TempDir dir;
   World world;

@@ -12,13 +12,13 @@
 #include "platform/core/core.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
+#include "platform/save/file_alone.h"
 #include "platform/save/save_store.h"
 #include "platform/save/temp_dir.h"
 
 namespace vorn {
 namespace {
 
-namespace fs = std::filesystem;
 constexpr float kFrame = 0.1f;
 
 class AppLifecycleTest : public ::testing::Test {
@@ -39,14 +39,7 @@ class AppLifecycleTest : public ::testing::Test {
   void step(int n) {
     for (int i = 0; i < n; ++i) world.step(kFrame);
   }
-  // The money a fresh store finds in a copy of the store file alone (no log beside it).
-  std::optional<std::string> moneyInFileAlone() {
-    testing::TempDir copy;
-    fs::copy_file(dir.path() / SaveStore::kFileName, copy.path() / SaveStore::kFileName);
-    SaveStore other;
-    other.open(copy.path());
-    return other.loadText("money");
-  }
+  std::optional<std::string> moneyInFileAlone() { return testing::textInFileAlone(dir.path(), "money"); }
 
   testing::TempDir dir;
   World world;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/core/log.h"
+#include "platform/save/file_alone.h"
 #include "platform/save/save_store.h"
 #include "platform/save/temp_dir.h"
 
@@ -16,14 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempDir;
 
-// What a fresh store finds in a copy of `dir`'s store file alone.
-std::optional<std::string> moneyInCopyOfFile(const fs::path& dir) {
-  TempDir copy;
-  fs::copy_file(dir / SaveStore::kFileName, copy.path() / SaveStore::kFileName);
-  SaveStore store;
-  store.open(copy.path());
-  return store.loadText("money");
-}
+std::optional<std::string> moneyInCopyOfFile(const fs::path& dir) { return testing::textInFileAlone(dir, "money"); }
 
 TEST(SaveStoreFlush, AfterAFlushTheFileAloneHoldsEverySave) {
   Log::setEcho(false);
