@@ -19,10 +19,4 @@ bool handleAppEvent(World& world, const SDL_Event& e) {
   }
 }
 
-void setPhoneHints() {
-  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "1");
-}
-
 }  // namespace vorn

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/app_events.h"
+#include "app/phone_setup.h"
 #include "app/screenshot.h"
 #include "app/script.h"
 #include "app/window_bench_scene.h"
@@ -57,7 +58,7 @@ bool WindowApp::start(std::string& error) {
   // Screenshots are reproducible pictures: fixed frame time, silent sound, no ads filling on
   // their own; the window build proper plays through the SDL mixer.
   EngineSettings settings = engineSettingsForRun(screenshot_);
-  settings.saveDir = options_.saveDir;
+  settings.saveDir = options_.saveDir.empty() ? phoneSaveDir() : std::filesystem::path(options_.saveDir);
   settings.screenWidth = options_.width;
   settings.screenHeight = options_.height;
   installEngine(world_, settings);
