@@ -11,6 +11,8 @@ import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
+from report import report
+
 ANDROID_NS = "{http://schemas.android.com/apk/res/android}"
 LANDSCAPE = {"landscape", "sensorLandscape", "reverseLandscape", "userLandscape"}
 # Changes SDL handles itself; any missing one would rebuild the activity under the running game.
@@ -184,12 +186,7 @@ class Check:
 
 def main():
     root = Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
-    faults = Check(root).run()
-    for f in faults:
-        print(f)
-    if not faults:
-        print("android project: ok")
-    return 1 if faults else 0
+    return report(Check(root).run(), "android project: ok")
 
 
 if __name__ == "__main__":

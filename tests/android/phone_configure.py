@@ -12,6 +12,8 @@ import sys
 import tempfile
 from pathlib import Path
 
+from report import report
+
 # The stand-in tree: file -> text. Empty sources are enough, since nothing is built.
 STAND_INS = {
     "SDL/CMakeLists.txt": "add_library(SDL2 SHARED sdl.c)\n",
@@ -53,11 +55,7 @@ def main():
         for unwanted in ("tests/", "bench/"):
             if f"build {unwanted}" in ninja or f"{unwanted}CMakeFiles" in ninja:
                 faults.append(f"the phone build builds what is under {unwanted}")
-    for f in faults:
-        print(f)
-    if not faults:
-        print("the phone build configures: libvorn.so with SDL2 and SDL2_mixer")
-    return 1 if faults else 0
+    return report(faults, "the phone build configures: libvorn.so with SDL2 and SDL2_mixer")
 
 
 if __name__ == "__main__":
