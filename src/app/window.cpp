@@ -8,18 +8,27 @@
 
 namespace vorn {
 
+namespace {
+// Why the game cannot go on: on stderr, and on a phone, where nobody reads stderr, in the system
+// log and in a message box before the app closes.
+int fail(const std::string& why) {
+  std::fprintf(stderr, "vorn: %s\n", why.c_str());
+#ifdef __ANDROID__
+  SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "vorn: %s", why.c_str());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vorn", why.c_str(), nullptr);
+#endif
+  return 1;
+}
+}  // namespace
+
 int runWindow(const AppOptions& options) {
   WindowApp app(options);
   std::string error;
-  if (!app.start(error)) {
-    std::fprintf(stderr, "vorn: %s\n", error.c_str());
-    return 1;
-  }
+  if (!app.start(error)) return fail(error);
   try {
     return options.mode == AppMode::Screenshot ? app.runScreenshot() : app.runInteractive();
   } catch (const DataError& e) {  // a template copied from a bad scene file
-    std::fprintf(stderr, "vorn: %s\n", e.what());
-    return 1;
+    return fail(e.what());
   }
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/app_events.h"
+#include "app/phone_setup.h"
 #include "app/screenshot.h"
 #include "app/script.h"
 #include "app/window_bench_scene.h"
@@ -12,6 +14,7 @@
 #include "platform/ads/ads.h"
 #include "platform/audio/sdl/sdl_mixer_backend.h"
 #include "platform/core/screen.h"
+#include "platform/engine/app_lifecycle.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl/sdl_input.h"
@@ -43,6 +46,7 @@ void connectJavaBridge() {
 bool WindowApp::start(std::string& error) {
   screenshot_ = options_.mode == AppMode::Screenshot;
   WindowConfig config{options_.width, options_.height, !screenshot_, false, screenshot_};
+  setPhoneHints();
   if (!window_.open(config, error)) return false;
   renderer_ = gl::GlRenderer::create(window_.gles(), error);
   if (!renderer_) return false;
@@ -54,7 +58,7 @@ bool WindowApp::start(std::string& error) {
   // Screenshots are reproducible pictures: fixed frame time, silent sound, no ads filling on
   // their own; the window build proper plays through the SDL mixer.
   EngineSettings settings = engineSettingsForRun(screenshot_);
-  settings.saveDir = options_.saveDir;
+  settings.saveDir = options_.saveDir.empty() ? phoneSaveDir() : std::filesystem::path(options_.saveDir);
   settings.screenWidth = options_.width;
   settings.screenHeight = options_.height;
   installEngine(world_, settings);
@@ -71,7 +75,7 @@ void WindowApp::syncAudioPause() {
   bool pause = paused_ || world_.holding();
   if (pause == audioPaused_) return;
   audioPaused_ = pause;
-  SDL_PauseAudio(pause ? 1 : 0);
+  if (auto* audio = world_.service<Audio>()) audio->setPaused("window", pause);
 }
 
 void WindowApp::setPaused(bool paused) {
@@ -89,6 +93,7 @@ void WindowApp::handle(const SDL_Event& e) {
     quit_ = true;
     return;
   }
+  if (handleAppEvent(world_, e)) return setPaused(AppLifecycle::of(world_).inBackground());
   if (e.type == SDL_WINDOWEVENT) {
     switch (e.window.event) {
       case SDL_WINDOWEVENT_FOCUS_LOST:

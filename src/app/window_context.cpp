@@ -54,9 +54,13 @@ bool GlWindow::open(const WindowConfig& config, std::string& error) {
     error = std::string("no OpenGL context: cannot start SDL video (") + SDL_GetError() + ")";
     return false;
   }
+#ifdef __ANDROID__
+  const bool esFirst = true;  // a phone has OpenGL ES alone
+#else
   // VORN_GLES=1 asks for OpenGL ES first: the phone's dialect of every shader, tried on a desktop.
   const char* es = std::getenv("VORN_GLES");
   const bool esFirst = es && *es && *es != '0';
+#endif
   std::string whyCore, whyEs;
   bool ok = esFirst ? tryContext(true, config, whyEs) || tryContext(false, config, whyCore)
                     : tryContext(false, config, whyCore) || tryContext(true, config, whyEs);

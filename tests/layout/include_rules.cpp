@@ -58,6 +58,7 @@ std::string libraryOf(const std::string& inc) {
       {std::regex("^stb_.*"), "stb"},
       {std::regex("^sqlite3\\.h"), "SQLite"},
       {std::regex("^jni\\.h"), "JNI"},
+      {std::regex("^android/.*"), "Android NDK"},
   };
   for (const auto& [re, name] : kLibraries)
     if (std::regex_match(inc, re)) return name;

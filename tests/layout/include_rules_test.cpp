@@ -57,7 +57,7 @@ TEST(IncludeRules, EachKindOfForbiddenIncludeIsCaught) {
       {"src/platform/render/pass.cpp", "#include \"platform/physics/convert.h\"\n#include <epoxy/gl.h>\n"},
       {"src/platform/render/gl/pass.cpp", "#include <epoxy/gl.h>\n#include <vector>\n"},
       {"src/game/hero/walk.cpp", "#include \"platform/physics/physics.h\"\n#include \"content/hero.h\"\n"
-                                 "#include \"platform/render/gl/pass.h\"\n#include <SDL.h>\n"},
+                                 "#include \"platform/render/gl/pass.h\"\n#include <SDL.h>\n#include <android/log.h>\n"},
       {"src/content/hero.cpp", "#include \"game/hero/walk.h\"\n#include \"app/window.h\"\n"},
       {"src/platform/newthing/a.cpp", "#include \"platform/core/core.h\"\n"},
   };
@@ -69,6 +69,7 @@ TEST(IncludeRules, EachKindOfForbiddenIncludeIsCaught) {
       "src/game/hero/walk.cpp:2: game includes content/hero.h (content is not in its row)",
       "src/game/hero/walk.cpp:3: game includes platform/render/gl/pass.h (render/gl is not in its row)",
       "src/game/hero/walk.cpp:4: game includes <SDL.h> (SDL)",
+      "src/game/hero/walk.cpp:5: game includes <android/log.h> (Android NDK)",
       "src/content/hero.cpp:2: content includes app/window.h (app is not in its row)",
       "src/platform/newthing/a.cpp:1: newthing has no row in the table",
   };

@@ -1,5 +1,6 @@
 #include "platform/android/java_bridge.h"
 
+#include "platform/android/system_log.h"
 #include "platform/core/world.h"
 
 namespace vorn {
@@ -23,6 +24,7 @@ JavaBridge& javaBridge(World& world) {
 namespace android {
 
 void install(World& world) {
+  echoLogToSystemLog();
   auto* s = world.service<JavaBridgeService>();
   if (!s) s = &world.addService(std::make_shared<JavaBridgeService>());
   if (!s->bridge) s->bridge = makePlatformBridge();

@@ -20,6 +20,7 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
   for (Voice& v : voices_)
     if (!v.ended) backend_->stop(v.id);
   backend_ = backend ? std::move(backend) : std::make_unique<SilentBackend>();
+  if (paused()) backend_->setPaused(true);
   sentMaster_ = -1;
   for (Voice& v : voices_)
     if (!v.ended) startVoice(v);
@@ -29,6 +30,13 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
 void Audio::setMuted(bool muted) {
   muted_ = muted;
   sync();
+}
+
+void Audio::setPaused(std::string_view reason, bool paused) {
+  const bool was = this->paused();
+  if (paused) pausedBy_.emplace(reason);
+  else if (auto it = pausedBy_.find(reason); it != pausedBy_.end()) pausedBy_.erase(it);
+  if (this->paused() != was) backend_->setPaused(this->paused());
 }
 
 void Audio::setMasterVolume(float volume) {
@@ -127,6 +135,7 @@ void Audio::removeListener(AudioListener& l) {
 }
 
 void Audio::advance(float dt) {
+  if (paused()) return;
   for (Voice& v : voices_) {
     if (v.ended) continue;
     if (!v.source) {  // the source went away without stopping (it cannot, but be safe)

@@ -7,7 +7,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -32,6 +34,8 @@ class AudioBackend {
   virtual void stop(VoiceId id) = 0;
   virtual void setGain(VoiceId id, float gain) = 0;
   virtual void setMasterGain(float gain) = 0;
+  // Holds every playing sound where it is, or lets it go on from there.
+  virtual void setPaused(bool /*paused*/) {}
   // Once a frame, after the service's own bookkeeping.
   virtual void update() {}
   // Sound data the output keeps converted for its device, and freeing the copies of clips
@@ -77,6 +81,10 @@ class Audio {
   bool muted() const { return muted_; }
   void setMasterVolume(float volume);
   float masterVolume() const { return masterVolume_; }
+  // Sound stops where it is while any reason holds it (the app in the background, a full-screen
+  // ad over the game) and goes on from there once none does; play positions stand still too.
+  void setPaused(std::string_view reason, bool paused);
+  bool paused() const { return !pausedBy_.empty(); }
 
   // Every voice, in the order it started.
   const std::vector<Voice>& voices() const { return voices_; }
@@ -111,6 +119,7 @@ class Audio {
   std::vector<Voice> voices_;
   std::vector<Ref<AudioListener>> listeners_;
   VoiceId nextId_ = 1;
+  std::set<std::string, std::less<>> pausedBy_;
   bool muted_ = false;
   float masterVolume_ = 1;
   float sentMaster_ = -1;

@@ -15,7 +15,9 @@ Log& Log::get() {
 
 void Log::write(std::string line) {
   Log& l = get();
-  if (l.echo_) {
+  if (l.echo_ && l.sink_) {
+    l.sink_(line);
+  } else if (l.echo_) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
   }
@@ -33,5 +35,6 @@ void Log::clear() {
   get().onceKeys_.clear();
 }
 void Log::setEcho(bool echo) { get().echo_ = echo; }
+void Log::setEchoSink(EchoSink sink) { get().sink_ = sink; }
 
 }  // namespace vorn

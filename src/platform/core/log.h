@@ -1,4 +1,5 @@
-// The debug log: every line kept in order (for the state dump) and echoed to stdout.
+// The debug log: every line kept in order (for the state dump) and echoed to stdout (or to
+// the echo sink: a phone's system log).
 #pragma once
 #include <string>
 #include <string_view>
@@ -15,12 +16,16 @@ class Log {
   static const std::vector<std::string>& lines();
   static void clear();
   static void setEcho(bool echo);
+  // Where echoed lines go instead of stdout; nullptr is stdout again.
+  using EchoSink = void (*)(const std::string& line);
+  static void setEchoSink(EchoSink sink);
 
  private:
   static Log& get();
   std::vector<std::string> lines_;
   std::unordered_set<std::string> onceKeys_;
   bool echo_ = true;
+  EchoSink sink_ = nullptr;
 };
 
 // Debug.Log-style helper: concatenates its arguments.

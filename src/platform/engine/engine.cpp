@@ -5,6 +5,7 @@
 #include "platform/animation/module.h"
 #include "platform/audio/module.h"
 #include "platform/core/screen.h"
+#include "platform/engine/app_lifecycle.h"
 #include "platform/core/world.h"
 #include "platform/gui/module.h"
 #include "platform/minimap/module.h"
@@ -37,6 +38,7 @@ void installEngine(World& world, const EngineSettings& settings) {
   ads::install(world, settings.ads);
   android::install(world);
   minimap::install(world);
+  lifecycle::install(world);
 }
 
 }  // namespace vorn

@@ -125,6 +125,21 @@ std::optional<bool> SaveStore::loadBool(std::string_view key) {
   return std::nullopt;
 }
 
+bool SaveStore::flush() {
+  if (!db_.isOpen()) return true;  // nothing saved yet this run
+  if (db_.inMemory()) {
+    if (db_.file().empty()) return true;  // kept in memory by design, no file asked for
+    Log::once("save-store-memory-only", "Save store: " + db_.file().string() +
+                                            " could not be used; this run's saves are in memory only");
+    return false;
+  }
+  if (db_.checkpoint()) return true;
+  Log::write("Save store: could not write the log through to " + db_.file().string() + ": " + db_.error());
+  return false;
+}
+
+void SaveStore::releaseMemory() { db_.releaseMemory(); }
+
 std::vector<std::pair<std::string, SaveValue>> SaveStore::entries() {
   ensureOpen();
   std::vector<std::pair<std::string, SaveValue>> out;

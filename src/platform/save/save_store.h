@@ -56,6 +56,15 @@ class SaveStore {
   std::optional<bool> loadBool(std::string_view key);
   // The value as it was saved, of its own kind.
   std::optional<SaveValue> load(std::string_view key);
+  // Writes everything through to the store file itself, its write-ahead log folded in and
+  // emptied: done when the app goes to the background, where the system may end it unasked and
+  // a backup may copy the file alone. Every save is already on disk when it returns; this makes
+  // the one file hold them all. False (logged) when a saved value is not in the file: the file
+  // could not be used this run, or the log could not be folded in.
+  bool flush();
+  // Gives back memory the store can fill again from its file (its page cache).
+  void releaseMemory();
+
   // Every key with its value, in key order (the state dump).
   std::vector<std::pair<std::string, SaveValue>> entries();
 

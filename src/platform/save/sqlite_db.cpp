@@ -223,6 +223,17 @@ void SqliteDb::openMemory(std::string_view schema) {
   inMemory_ = true;
 }
 
+bool SqliteDb::checkpoint() {
+  if (!db_ || inMemory_) return false;
+  int logFrames = 0, copied = 0;
+  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copied);
+  return rc == SQLITE_OK;
+}
+
+void SqliteDb::releaseMemory() {
+  if (db_) sqlite3_db_release_memory(db_);
+}
+
 SqliteStatement SqliteDb::prepare(std::string_view sql) const { return SqliteStatement(db_, sql); }
 
 std::string SqliteDb::error() const { return db_ ? sqlite3_errmsg(db_) : "not open"; }

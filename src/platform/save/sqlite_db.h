@@ -69,6 +69,12 @@ class SqliteDb {
   // Where the last unusable file was moved (empty if none was this run).
   const std::filesystem::path& lastBackup() const { return lastBackup_; }
 
+  // Folds the write-ahead log into the database file and empties it, so the file alone holds
+  // every committed write. False (with error()) when a reader kept part of the log in use.
+  bool checkpoint();
+  // Gives back the page cache (it fills again from the file as needed).
+  void releaseMemory();
+
   sqlite3* handle() const { return db_; }
   SqliteStatement prepare(std::string_view sql) const;
   // The message of the last failure on this connection.

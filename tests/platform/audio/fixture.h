@@ -24,6 +24,7 @@ class RecordingBackend : public AudioBackend {
   void stop(VoiceId id) override { out_.push_back("stop " + std::to_string(id)); }
   void setGain(VoiceId id, float gain) override { out_.push_back("gain " + std::to_string(id) + " " + fmt(gain)); }
   void setMasterGain(float gain) override { out_.push_back("master " + fmt(gain)); }
+  void setPaused(bool paused) override { out_.push_back(paused ? "pause" : "resume"); }
 
  private:
   static std::string fmt(float g) {

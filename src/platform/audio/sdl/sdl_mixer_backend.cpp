@@ -62,6 +62,8 @@ class SdlMixerBackend : public AudioBackend {
     Mix_Volume(ch, toMixVolume(gain));
     if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0)
       Log::once("sdl-mixer-play", std::string("Audio: the mixer could not play a clip: ") + Mix_GetError());
+    else if (paused_)
+      Mix_Pause(ch);
   }
 
   void stop(VoiceId id) override {
@@ -79,6 +81,16 @@ class SdlMixerBackend : public AudioBackend {
   }
 
   void setMasterGain(float gain) override { Mix_MasterVolume(toMixVolume(gain)); }
+
+  // The mixer's own channel pause: SDL_PauseAudio reaches only a device opened with
+  // SDL_OpenAudio, never the one the mixer opens.
+  void setPaused(bool paused) override {
+    paused_ = paused;
+    if (paused)
+      Mix_Pause(-1);
+    else
+      Mix_Resume(-1);
+  }
 
   void update() override { releaseUnused(); }
 
@@ -157,6 +169,7 @@ class SdlMixerBackend : public AudioBackend {
     return chunk;
   }
 
+  bool paused_ = false;
   int rate_ = 44100, channels_ = 2;
   Uint16 format_ = MIX_DEFAULT_FORMAT;
   std::vector<VoiceId> owner_;  // per mixer channel: the voice holding it, 0 free

@@ -1,14 +1,24 @@
 #include "platform/render/gl/font.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+
+#include "platform/render/gl/asset_file.h"
 
 namespace vorn::gl {
 
+namespace {
+#ifdef __ANDROID__
+constexpr const char* kFontDir = "fonts";  // the APK's assets/fonts
+constexpr const char* kFontHint = "the package lacks its fonts";
+#else
+constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu";
+constexpr const char* kFontHint = "install fonts-dejavu-core";
+#endif
+}  // namespace
+
 std::string fontDirectory() {
   const char* dir = std::getenv("VORN_FONT_DIR");
-  return dir && *dir ? dir : "/usr/share/fonts/truetype/dejavu";
+  return dir && *dir ? dir : kFontDir;
 }
 
 Font::~Font() {
@@ -16,12 +26,12 @@ Font::~Font() {
 }
 
 bool Font::load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "font not found: " + path + " (install fonts-dejavu-core)";
+  auto file = readAssetFile(path);
+  if (!file) {
+    error = "font not found: " + path + " (" + kFontHint + ")";
     return false;
   }
-  std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char>& ttf = *file;
   stbtt_fontinfo info;
   if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
     error = "not a TrueType font: " + path;

@@ -1,8 +1,9 @@
 #include "platform/render/gl/imgui_gui_backend.h"
 
 #include <cstdint>
-#include <fstream>
+#include <cstring>
 
+#include "platform/render/gl/asset_file.h"
 #include "platform/render/gl/font.h"
 
 namespace vorn::gl {
@@ -48,11 +49,12 @@ void ImGuiGuiBackend::draw(const GuiCall& call) {
 }
 
 ImFont* loadImGuiFont(float pixels) {
-  std::string path = fontDirectory() + "/DejaVuSans.ttf";
-  if (!std::ifstream(path)) return nullptr;
-  ImGuiIO& io = ImGui::GetIO();
-  ImFont* f = io.Fonts->AddFontFromFileTTF(path.c_str(), pixels);
-  return f;
+  auto ttf = readAssetFile(fontDirectory() + "/DejaVuSans.ttf");
+  if (!ttf || ttf->empty()) return nullptr;
+  // The atlas keeps the data and frees it with ImGui's own allocator.
+  void* data = IM_ALLOC(ttf->size());
+  std::memcpy(data, ttf->data(), ttf->size());
+  return ImGui::GetIO().Fonts->AddFontFromMemoryTTF(data, static_cast<int>(ttf->size()), pixels);
 }
 
 }  // namespace vorn::gl

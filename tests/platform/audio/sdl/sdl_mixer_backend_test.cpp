@@ -47,6 +47,22 @@ TEST_F(SdlMixerTest, EachVoiceHoldsAChannelUntilStopped) {
   out->update();
 }
 
+TEST_F(SdlMixerTest, PausingHoldsEveryChannelAndOneStartedMeanwhile) {
+  std::string error;
+  auto out = audio::makeSdlMixerBackend(&error);
+  ASSERT_TRUE(out) << error;
+  std::shared_ptr<const AudioClip> tone = synth::tone("tone", {.duration = 2.0f});
+  out->start(1, tone, 0.5f, true);
+  out->start(2, tone, 0.5f, false);
+  out->setPaused(true);
+  EXPECT_EQ(Mix_Paused(-1), 2);
+  out->start(3, tone, 0.5f, false);
+  EXPECT_EQ(Mix_Paused(-1), 3);
+  out->setPaused(false);
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  EXPECT_EQ(Mix_Playing(-1), 3);
+}
+
 TEST_F(SdlMixerTest, TheWorldsSourcesPlayThroughTheMixer) {
   World world;
   audio::install(world);
