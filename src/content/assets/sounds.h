@@ -1,4 +1,4 @@
-// The fight's sounds, made in code and kept as world assets under these names.
+// The fight's and the traversal's sounds, made in code and kept as world assets under these names.
 #pragma once
 #include <memory>
 
@@ -14,6 +14,9 @@ inline constexpr const char* kGroundHit = "Sounds/ground_hit";
 inline constexpr const char* kDeathCry = "Sounds/death_cry";
 inline constexpr const char* kPunchImpact = "Sounds/punch_impact";
 inline constexpr const char* kClap = "Sounds/clap";
+inline constexpr const char* kWebShot = "Sounds/web_shot";
+inline constexpr const char* kGlide = "Sounds/glide";
+inline constexpr const char* kThud = "Sounds/thud";
 }  // namespace sound
 
 // Adds every clip above to the world (once; later calls keep the existing ones).
@@ -27,5 +30,8 @@ std::shared_ptr<AudioClip> makeGroundHit();
 std::shared_ptr<AudioClip> makeDeathCry();
 std::shared_ptr<AudioClip> makePunchImpact();
 std::shared_ptr<AudioClip> makeClap();
+std::shared_ptr<AudioClip> makeWebShot();
+std::shared_ptr<AudioClip> makeGlide();  // made to loop
+std::shared_ptr<AudioClip> makeThud();
 
 }  // namespace vorn::content

@@ -45,4 +45,10 @@ std::string general(double v) {
 
 std::string integer(long long v) { return std::to_string(v); }
 
+std::string vector(const Vec3& v) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", v.x, v.y, v.z);
+  return buf;
+}
+
 }  // namespace vorn::fmt

@@ -57,9 +57,7 @@ void WalkerController::fixedUpdate() {
   in.jumpHeld = input_ && input_->IsJumpKeyPressed();
   in.up = up;
   in.bodyVelocity = bodyVelocity;
-  if (body_->useGravity()) {
-    if (auto* physics = world().service<Physics>()) in.bodyGravity = -glm::dot(physics->gravity(), up);
-  }
+  in.bodyGravity = -glm::dot(body_->gravity(), up);
   in.dt = time().deltaTime;
   // Far enough to follow the ground while walking and to see it coming at full fall speed.
   float reach =

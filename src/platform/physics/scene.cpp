@@ -364,7 +364,7 @@ void Scene::applySettings(BodyRec& b) {
   }
   float step = owner_.world().time().fixedDeltaTime;
   body.setDamping(bulletDamping(rb.drag(), step), bulletDamping(rb.angularDrag(), step));
-  body.setGravity(rb.useGravity() && !b.kinematic ? toBt(owner_.gravity()) : btVector3(0, 0, 0));
+  body.setGravity(rb.useGravity() && !b.kinematic ? toBt(owner_.gravity() * rb.gravityScale()) : btVector3(0, 0, 0));
   // Frozen velocity parts go at once, not only from the next step.
   body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
   body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
