@@ -66,7 +66,8 @@ void addTraversal(AnimatorController& c) {
   }
   for (const char* fall : falls) c.addTransition(fall, "Land").when("IsGrounded").fade(0.06f);
   c.addTransition("AirFlip", "AirSpread").exitTime(0.98f).fade(0.15f);
-  c.addTransition("Power Jump", "Land").when("IsGrounded").fade(0.05f);
+  // Not straight back down when the power starts a frame before the walker takes off.
+  c.addTransition("Power Jump", "Land").when("IsGrounded").exitTime(0.2f).fade(0.05f);
   c.addTransition("Power Jump", "Fall").exitTime(0.98f).fade(0.2f);
 }
 }  // namespace

@@ -42,7 +42,7 @@ namespace {
 constexpr float kHeroScale = 1.25f;
 constexpr float kHeroHealth = 250;
 // Light like a body the web can fling: the swing's kicks, pulls and thrust are sized for it.
-constexpr float kHeroMass = 1;
+constexpr float kHeroMass = 1.5f;
 constexpr float kWallRunSpeed = 6;
 // Wider than the web shooter's ground sphere, so a wall the hero leans on is not ground.
 constexpr float kCapsuleRadius = 0.55f;
