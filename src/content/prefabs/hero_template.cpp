@@ -43,6 +43,8 @@ constexpr float kHeroScale = 1.25f;
 constexpr float kHeroHealth = 250;
 // Light like a body the web can fling: the swing's kicks, pulls and thrust are sized for it.
 constexpr float kHeroMass = 1.5f;
+// On his feet the hero is a giant that the thugs cannot shove about.
+constexpr float kPlantedMass = 80;
 constexpr float kWallRunSpeed = 6;
 // Wider than the web shooter's ground sphere, so a wall the hero leans on is not ground.
 constexpr float kCapsuleRadius = 0.55f;
@@ -59,6 +61,7 @@ void addBody(GameObject& hero) {
   capsule.setCenter(Vec3(0, 1.2f, 0));
   auto& walker = hero.addComponent<WalkerController>();
   walker.groundLayers = kWalkable;
+  walker.plantedMass = kPlantedMass;
   // On a web the physics moves the hero: it falls as hard there as the walker makes it fall, so
   // swings arc as briskly as jumps do.
   float g = 9.81f;

@@ -131,6 +131,35 @@ TEST(WalkerController, JumpsAsHighWhateverTheBodysGravityFlagAndScale) {
   EXPECT_GT(apex[0], 3.0f);
 }
 
+TEST(WalkerController, OnItsFeetTheBodyWeighsThePlantedMassAndInTheAirItsOwn) {
+  HeroScene s;
+  s.body->setMass(1.5f);
+  s.walker->plantedMass = 80;
+  s.run(0.5f);
+  EXPECT_EQ(s.body->mass(), 80) << "standing";
+  // A heavy crate rolled into the standing hero hardly moves it.
+  GameObject& crate = s.world.createObject("Crate");
+  crate.transform().setPosition({-1.5f, 0.6f, 0});
+  crate.addComponent<SphereCollider>().setRadius(0.5f);
+  auto& crateBody = crate.addComponent<Rigidbody>();
+  crateBody.setMass(7);
+  crateBody.setVelocity({6, 0, 0});
+  s.run(0.5f);
+  EXPECT_LT(std::abs(s.position().x), 0.1f);
+  s.input->jump = true;
+  s.run(0.1f);
+  s.input->jump = false;
+  EXPECT_EQ(s.body->mass(), 1.5f) << "in the air";
+  s.run(1.5f);
+  EXPECT_EQ(s.body->mass(), 80) << "landed";
+  s.walker->setEnabled(false);
+  EXPECT_EQ(s.body->mass(), 1.5f) << "handed to the physics";
+  s.walker->setEnabled(true);
+  s.walker->plantedMass = 0;
+  s.run(0.2f);
+  EXPECT_EQ(s.body->mass(), 1.5f) << "no planted mass: always its own";
+}
+
 TEST(WalkerController, ReEnabledInTheAirCarriesTheBodysMotionOn) {
   HeroScene s(10);
   s.run(0.1f);
