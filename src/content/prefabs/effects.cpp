@@ -114,11 +114,12 @@ GameObject& buildClap(World& world) {
 // Stone chunks thrown out low and up from the landing point, one sector of the ring.
 void debrisSector(World& world, GameObject& root, int sector, int sectors) {
   GameObject& obj = world.createObject("Debris " + std::to_string(sector + 1), &root.transform());
-  obj.transform().setLocalPosition(Vec3(0, 0.6f, 0));
-  obj.transform().setLocalEulerAngles(Vec3(-12, 360.0f * static_cast<float>(sector) / sectors, 0));
-  auto& ps = burst(obj, 9, 1.2f, {0.5f, 0.75f, 11.0f, 14.0f, 0.18f, 0.36f, Color(0.5f, 0.45f, 0.4f, 1.0f)});
-  ps.main.gravityModifier = 1.2f;
-  cone(ps, 32, 0.4f);
+  obj.transform().setLocalPosition(Vec3(0, 0.7f, 0));
+  obj.transform().setLocalEulerAngles(Vec3(-6, 360.0f * static_cast<float>(sector) / sectors, 0));
+  // Dense and low: whoever stands within a few strides of the landing is struck.
+  auto& ps = burst(obj, 20, 1.2f, {0.55f, 0.8f, 10.0f, 13.0f, 0.18f, 0.36f, Color(0.5f, 0.45f, 0.4f, 1.0f)});
+  ps.main.gravityModifier = 0.8f;
+  cone(ps, 16, 0.4f);
   fadeOut(ps, 1.0f, 1.0f, Color(0.8f, 0.8f, 0.8f, 0));
   strikesEnemies(ps);
 }
@@ -138,7 +139,7 @@ GameObject& buildKankar(World& world) {
   cone(dust, 86, 1.0f);
   fadeOut(dust, 1.0f, 2.6f);
 
-  constexpr int kSectors = 8;
+  constexpr int kSectors = 12;
   for (int i = 0; i < kSectors; ++i) debrisSector(world, root, i, kSectors);
   return root;
 }
