@@ -1,6 +1,7 @@
-// A headless frame of "Scene 01" with the hero and 20 thugs fighting: the gang chases and
-// attacks, the hero punches in combos and claps now and then. Nobody dies, so every frame
-// stays a full fight.
+// A headless frame of "Scene 01" with the hero and 20 thugs: fighting (the gang chases and
+// attacks, the hero punches in combos and claps now and then), and swinging (the hero swings
+// down the street on its web, chaining swings, with the gang chasing it). Nobody dies, so every
+// frame stays a full fight.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include "game/shared/button_manager.h"
 #include "game/shared/fight_button.h"
 #include "game/shared/my_button.h"
+#include "game/traversal/grappling_gun.h"
+#include "platform/physics/rigidbody.h"
 #include "content/game_world.h"
 #include "content/prefabs/templates.h"
 
@@ -22,17 +25,23 @@ constexpr int kGang = 20;
 
 void makeImmortal(GameObject& body) { body.getComponent<HealthScript>()->health = 1e9f; }
 
-void setUpFight(testing::GameWorld& g) {
-  g.loadScene();
-  g.frames(1);
-  // Three thugs come with the street; the rest stand in a ring around the hero.
-  for (int i = 3; i < kGang; ++i) {
+// Brings the gang to `kGang` thugs (whichever the scene has, plus a ring round the hero) and
+// makes everyone unkillable.
+void fillGang(testing::GameWorld& g) {
+  int have = static_cast<int>(g.world.findAllWithTag("Enemy").size());
+  for (int i = have; i < kGang; ++i) {
     float a = float(i) / kGang * 2 * math::kPi;
     g.world.instantiate(content::kThugTemplate, Vec3(std::sin(a) * 9, 0, std::cos(a) * 9));
   }
   g.frames(1);
   makeImmortal(g.find("Player"));
   for (GameObject* m : g.world.findAllWithTag("Enemy")) makeImmortal(m->transform().parent()->gameObject());
+}
+
+void setUpFight(testing::GameWorld& g) {
+  g.loadScene();
+  g.frames(1);
+  fillGang(g);
   g.seconds(3);  // the gang arrives
 }
 
@@ -64,6 +73,36 @@ void BM_FightFrame(benchmark::State& state) {
   state.counters["objects"] = double(g.world.objectCount());
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+void BM_SwingFrame(benchmark::State& state) {
+  testing::GameWorld g;
+  g.loadScene();
+  g.frames(1);
+  fillGang(g);
+  GameObject& hero = g.find("Player");
+  auto& body = *hero.getComponent<Rigidbody>();
+  auto& gun = *g.find("Player/HeroModel").getComponent<GrapplingGun>();
+  MyButton& swing = *g.find("Canvas/In_GameControls/Swing").getComponent<MyButton>();
+  constexpr int kRun = 360;  // frames down the street before the hero is put back at its start
+  int frame = 0, swinging = 0;
+  for (auto _ : state) {
+    int t = frame % kRun;
+    if (t == 0) {
+      swing.buttonPressed = false;
+      hero.transform().setPosition(Vec3(0, 6, -40));
+      body.setVelocity(Vec3(0, 2, 8));
+    }
+    // Chained swings: held for 0.8 s, let go for 0.3 s.
+    if (t >= 2) swing.buttonPressed = (t - 2) % 66 < 48;
+    g.world.step(testing::kFrame);
+    swinging += gun.IsGrappling();
+    ++frame;
+  }
+  state.counters["enemies"] = double(g.world.findAllWithTag("Enemy").size());
+  state.counters["swinging"] = frame ? double(swinging) / frame : 0;
+  state.counters["objects"] = double(g.world.objectCount());
+}
+BENCHMARK(BM_SwingFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 }  // namespace
 
