@@ -57,6 +57,8 @@ void addBody(GameObject& hero) {
   rb.setConstraints(RigidbodyConstraints::FreezeRotation);
   auto& capsule = hero.addComponent<CapsuleCollider>();
   capsule.setRadius(kCapsuleRadius);
+  // The walker moves the hero: against a wall it leans on it slides, it does not stick.
+  capsule.setFriction(0);
   capsule.setHeight(2.4f);
   capsule.setCenter(Vec3(0, 1.2f, 0));
   auto& walker = hero.addComponent<WalkerController>();
@@ -118,7 +120,9 @@ void addWebShooter(World& world, GameObject& hero, GameObject& model, GameObject
   line.castShadows = false;
   auto& gun = model.addComponent<GrapplingGun>();
   gun.whatIsGrappleable = layerBit(kBuildingsLayer);
-  gun.whatIsGround = kWalkable;
+  // The street, not the buildings: a wall the hero brushes or runs on must never read as ground
+  // (roofs are still ground to the walker, which tells the animator).
+  gun.whatIsGround = layerBit(0);
   gun.gunTip = &tip;
   gun.player = &hero;
 }

@@ -172,9 +172,9 @@ void GrapplingGun::StopGrapple() {
   joint = {};
   cf = {};
   // Whether the hero stands now, not when this component last looked: a wall run stops the swing
-  // with the shooter switched off, and a ground contact left over from the take-off would hand
-  // the hero to the walker for the whole run.
-  groundCheck();
+  // in a physics step, and a ground contact left over from the take-off would hand the hero to
+  // the walker for the whole run (the shooter is switched off on the wall, so its look stays).
+  if (isActiveAndEnabled()) groundCheck();
   if (!isGrounded) return;
   if (WalkerController* w = controller.get()) w->setEnabled(true);
   if (Rigidbody* r = rb.get()) r->setUseGravity(false);

@@ -131,6 +131,26 @@ TEST_F(WallRun, TakingOffBesideAWallStillRunsOnItWithTheWalkerOff) {
   EXPECT_NEAR(hero().transform().position().y, 5, 1e-3f) << "held on the wall, not sliding down it";
 }
 
+TEST_F(WallRun, AJumpUpAWallTheHeroIsPressedAgainstRunsOnIt) {
+  // Walking into the wall, leaning on it, then a jump: the wall it leans on is no ground.
+  hero().transform().setPosition(Vec3(kWallFace - 1.5f, 0, 0));
+  stick(Vec2(1, 0));
+  g.seconds(0.6f);
+  ASSERT_NEAR(hero().transform().position().x, kWallFace - 0.55f, 0.06f) << "pressed against it";
+  MyButton& jump = *g.find("Canvas/In_GameControls/Jump").getComponent<MyButton>();
+  jump.buttonPressed = true;
+  g.frames(6);
+  jump.buttonPressed = false;
+  g.seconds(0.5f);
+  EXPECT_TRUE(heroAnim().getBool("IsWallRide"));
+  EXPECT_FALSE(walker().enabled());
+  float y = hero().transform().position().y;
+  EXPECT_GT(y, 0.5f);
+  g.seconds(0.5f);
+  EXPECT_NEAR(hero().transform().position().y, y, 0.05f) << "held on the wall, not sliding down";
+  stick(Vec2(0, 0));
+}
+
 TEST_F(WallRun, WallsOutOfReachOrOnOtherLayersAreIgnored) {
   struct Case {
     const char* what;
