@@ -97,9 +97,9 @@ std::shared_ptr<AudioClip> makeGlide() {
 
 // A power landing: a deep boom that shakes, a crack of stone and a rattle of falling debris.
 std::shared_ptr<AudioClip> makeThud() {
-  ToneSpec boom{.wave = Wave::Sine, .frequency = 80, .frequencyEnd = 28, .duration = 0.9f, .volume = 0.85f,
+  ToneSpec boom{.wave = Wave::Sine, .frequency = 80, .frequencyEnd = 28, .duration = 0.9f, .volume = 0.62f,
                 .envelope = {.attack = 0.002f, .decay = 0.15f, .sustain = 0.55f, .release = 0.6f}};
-  NoiseSpec crack{.duration = 0.1f, .volume = 0.5f, .lowpass = 0.7f, .lowpassEnd = 0.1f,
+  NoiseSpec crack{.duration = 0.1f, .volume = 0.3f, .lowpass = 0.7f, .lowpassEnd = 0.1f,
                   .envelope = {.attack = 0.001f, .release = 0.08f}, .seed = 73};
   NoiseSpec rubble{.duration = 0.7f, .volume = 0.25f, .lowpass = 0.3f, .lowpassEnd = 0.05f,
                    .envelope = {.attack = 0.02f, .decay = 0.2f, .sustain = 0.5f, .release = 0.4f}, .seed = 79};
