@@ -11,7 +11,10 @@ VORN_REGISTER_COMPONENT(GetCameraFacing);
 void GetCameraFacing::start() { thc = gameObject().getComponentInChildren<ThirdPersonCameraController>(); }
 
 void GetCameraFacing::update() {
-  if (ThirdPersonCameraController* c = thc.get()) logLine("Camera facing: ", fmt::vector(c->facingDirection()));
+  ThirdPersonCameraController* c = thc.get();
+  if (!c) return;
+  Vec3 f = c->facingDirection();
+  logLine("Camera facing: ", fmt::vector3(f.x, f.y, f.z));
 }
 
 void GetCameraFacing::reflect(Reflector& r) { r.field("thc", thc); }

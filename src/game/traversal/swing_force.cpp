@@ -20,7 +20,7 @@ void swingForce::fixedUpdate() {
   if (!body || !force) return;
   Vec3 v = body->velocity();
   thrust = transform().inverseTransformDirection(v);
-  Log::write(fmt::vector(thrust));
+  Log::write(fmt::vector3(thrust.x, thrust.y, thrust.z));
   // The web shooter's bands, read on the world z axis; outside them the last force stays.
   if (v.z > -5 && v.z < -2) {
     Log::write("Thurust B");

@@ -45,15 +45,8 @@ std::string general(double v) {
 
 std::string integer(long long v) { return std::to_string(v); }
 
-std::string vector(const Vec3& v) {
-  // Rounded first, so a hair below zero reads "0.00", not "-0.00".
-  auto cents = [](float f) {
-    double r = static_cast<double>(roundAway(static_cast<double>(f) * 100.0)) / 100.0;
-    return r == 0 ? 0.0 : r;
-  };
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", cents(v.x), cents(v.y), cents(v.z));
-  return buf;
+std::string vector3(double x, double y, double z) {
+  return "(" + general(x) + ", " + general(y) + ", " + general(z) + ")";
 }
 
 }  // namespace vorn::fmt

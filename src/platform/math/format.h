@@ -2,8 +2,6 @@
 #pragma once
 #include <string>
 
-#include "platform/math/math.h"
-
 namespace vorn::fmt {
 
 // "#": rounded (halves away from zero), empty for a value that rounds to 0.
@@ -15,7 +13,7 @@ std::string zero(double v);
 // General number: integers as plain integers, other values in shortest round-trip form.
 std::string general(double v);
 std::string integer(long long v);
-// A vector as "(x, y, z)", each with two decimals ("(0.00, -9.81, 2.50)").
-std::string vector(const Vec3& v);
+// A vector as "(x, y, z)", each part a general number.
+std::string vector3(double x, double y, double z);
 
 }  // namespace vorn::fmt

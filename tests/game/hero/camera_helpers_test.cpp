@@ -127,10 +127,10 @@ TEST(CameraFacing, LogsWhereTheThirdPersonCameraFacesEveryFrame) {
   g.frames(1);
   Log::clear();
   g.frames(2);
-  std::string line = "Camera facing: " + fmt::vector(cam.facingDirection());
+  Vec3 f = cam.facingDirection();
   ASSERT_EQ(Log::lines().size(), 2u);
-  EXPECT_EQ(Log::lines()[0], line);
-  EXPECT_EQ(line, "Camera facing: (1.00, 0.00, 0.00)");
+  EXPECT_EQ(Log::lines()[0], "Camera facing: " + fmt::vector3(f.x, f.y, f.z));
+  EXPECT_NEAR(glm::dot(f, Vec3(1, 0, 0)), 1, 1e-5f) << "the rig turned a quarter right faces +X";
 }
 
 }  // namespace

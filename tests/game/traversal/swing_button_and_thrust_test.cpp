@@ -83,7 +83,7 @@ TEST_F(Thrust, SetsOneAndAHalfTimesTheVelocityInsideEitherWorldZBand) {
     // First the velocity in the body's own frame, then the band's line.
     ASSERT_FALSE(Log::lines().empty());
     Vec3 local = body->transform().inverseTransformDirection(Vec3(1, 0, c.vz));
-    EXPECT_EQ(Log::lines()[0], fmt::vector(local));
+    EXPECT_EQ(Log::lines()[0], fmt::vector3(local.x, local.y, local.z));
     EXPECT_EQ(Log::lines().size(), c.log ? 2u : 1u) << c.vz;
     if (c.log) {
       EXPECT_EQ(Log::lines()[1], c.log);
