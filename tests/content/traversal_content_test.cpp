@@ -23,16 +23,38 @@
 #include "platform/ui/virtual_control.h"
 #include "content/assets/controllers.h"
 #include "content/assets/sounds.h"
-#include "content/fight_scene.h"
+#include "content/game_world.h"
+#include "game/shared/button_manager.h"
+#include "platform/animation/animator.h"
 #include "content/prefabs/effects.h"
 #include "content/prefabs/templates.h"
 
 namespace vorn {
 namespace {
 
-using testing::FightScene;
+// "Scene 01" itself: it wires the hero's web shooter and wall run to the controls.
+class TraversalContent : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(g.loadScene());
+    g.frames(1);
+  }
+  GameObject& hero() { return g.find("Player"); }
+  GameObject& heroModel() { return g.find("Player/HeroModel"); }
+  Animator& heroAnim() { return *heroModel().getComponent<Animator>(); }
+  ButtonManager& buttons() { return *ButtonManager::find(g.world); }
+  // Every object on `layer` that something can stand on or hit.
+  int collidersOn(int layer) {
+    int n = 0;
+    g.world.visit([&](GameObject& o) {
+      n += o.layer() == layer && o.getComponent<Collider>() != nullptr;
+      return true;
+    });
+    return n;
+  }
 
-class TraversalContent : public FightScene {};
+  testing::GameWorld g;
+};
 
 TEST_F(TraversalContent, TheHerosModelCarriesTheWebShooterAndWallRunWiredToTheScene) {
   GameObject& m = heroModel();
@@ -58,8 +80,8 @@ TEST_F(TraversalContent, TheHerosModelCarriesTheWebShooterAndWallRunWiredToTheSc
   EXPECT_EQ(hero().getComponent<WalkerController>()->groundLayers & layerBit(content::kBuildingsLayer),
             layerBit(content::kBuildingsLayer));
   EXPECT_EQ(g.world.layers().byName("Buildings"), content::kBuildingsLayer);
-  EXPECT_EQ(g.find("Building").layer(), content::kBuildingsLayer);
-  EXPECT_EQ(g.find("Ground").layer(), 0);
+  EXPECT_GE(collidersOn(content::kBuildingsLayer), 10) << "buildings to swing from and run on";
+  EXPECT_GE(collidersOn(0), 1) << "ground";
 }
 
 TEST_F(TraversalContent, TheHandGrabberTheBurstAndTheCameraTargetAreInPlace) {
