@@ -158,8 +158,8 @@ void addModel(World& world, GameObject& hero) {
   wall.WallRunSpeed = kWallRunSpeed;
 }
 
-// The rig turns with the player; its target shifts for swings and wall runs, and the boom that
-// holds the camera glides after it.
+// The rig turns with the player; its target shifts for swings and wall runs, and the camera
+// glides after it, so the view opens out for a swing and settles back on landing.
 void addCameraRig(World& world, GameObject& hero) {
   GameObject& rig = world.createObject("CameraRig", &hero.transform());
   rig.transform().setLocalPosition(Vec3(0, 2.4f, 0));
@@ -168,14 +168,13 @@ void addCameraRig(World& world, GameObject& hero) {
   GameObject& target = world.createObject("CameraTarget", &rig.transform());
   target.transform().setLocalPosition(CameraTragetFIX::kGroundPosition);
   target.addComponent<CameraTragetFIX>().anim = hero.getComponentInChildren<Animator>();
-  GameObject& boom = world.createObject("CameraBoom", &rig.transform());
-  boom.transform().setLocalPosition(CameraTragetFIX::kGroundPosition);
-  auto& follow = boom.addComponent<LocalFollow>();
-  follow.target = &target;
-  follow.smoothTime = 0.45f;
-  GameObject& cam = world.createObject("Main Camera", &boom.transform());
+  GameObject& cam = world.createObject("Main Camera", &rig.transform());
   cam.setTag("MainCamera");
-  cam.transform().setLocalPosition(Vec3(0, 1.9f, -5.8f));
+  auto& follow = cam.addComponent<LocalFollow>();
+  follow.target = &target;
+  follow.offset = Vec3(0, 1.9f, -5.8f);  // behind and above the target
+  follow.smoothTime = 0.45f;
+  follow.snap();
   cam.transform().setLocalEulerAngles(Vec3(13, 0, 0));
   cam.addComponent<Camera>().fieldOfView = 55;
   cam.addComponent<AudioListener>();
