@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/combat/animation_delegate.h"
+#include "game/combat/health_script.h"
 #include "game/shared/my_button.h"
 #include "platform/animation/animator.h"
 #include "platform/core/type_registry.h"
@@ -35,6 +36,8 @@ void GrapplingGun::update() {
   if (b->buttonPressed && insta) {
     // On the ground the press waits; in the air it is used up whether or not a web sticks.
     if (a->getBool("IsGrounded")) return;
+    // A fallen hero swings no more (its death must play out to the dead dialog).
+    if (GameObject* hero = player.get(); hero && HealthScript::hasDied(*hero)) return;
     StartGrapple();
     if (WalkerController* w = controller.get()) w->setMomentum(math::kZero);
     insta = false;

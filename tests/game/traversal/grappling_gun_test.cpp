@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/combat/health_script.h"
 #include "game/traversal/swing_button_control.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/constant_force.h"
@@ -249,6 +250,14 @@ TEST_F(Web, TheGlideStartsASecondInAndAShorterSwingLeavesNoneBehind) {
   swing().buttonPressed = false;
   g.seconds(1);
   EXPECT_FALSE(channel().isPlaying()) << "the glide a short swing asked for never starts";
+}
+
+TEST_F(Web, AFallenHeroShootsNoWeb) {
+  hover(Vec3(0, 10, 0));
+  hero().getComponent<HealthScript>()->ApplyDamage(1000, false);
+  swing().buttonPressed = true;
+  g.frames(2);
+  EXPECT_EQ(joint(), nullptr);
 }
 
 TEST_F(Web, StoppingWithNoSwingIsSafe) {
