@@ -4,7 +4,9 @@
 
 #include "game/combat/animation_delegate.h"
 #include "game/combat/health_script.h"
+#include "game/shared/button_manager.h"
 #include "game/shared/my_button.h"
+#include "game/traversal/swing_button_control.h"
 #include "platform/animation/animator.h"
 #include "platform/core/type_registry.h"
 #include "platform/math/random.h"
@@ -26,6 +28,13 @@ void GrapplingGun::onCreate() {
   anim = gameObject().getComponent<Animator>();
   animdel = gameObject().getComponent<AnimationDelegate>();
   insta = true;
+}
+
+void GrapplingGun::start() {
+  if (btn) return;
+  ButtonManager* bm = ButtonManager::find(world());
+  auto* control = bm ? bm->gameObject().getComponent<SwingButtonControl>() : nullptr;
+  if (GameObject* button = control ? control->swingBtn.get() : nullptr) btn = button->getComponent<MyButton>();
 }
 
 void GrapplingGun::update() {

@@ -33,6 +33,8 @@ class GrapplingGun : public Component {
   static constexpr float kSpotsLinger = 0.5f;
 
   void onCreate() override;
+  // The swing button, when the scene left it unset: the one the in-game controls show.
+  void start() override;
   void update() override;
   void fixedUpdate() override;
   void lateUpdate() override;
@@ -51,7 +53,7 @@ class GrapplingGun : public Component {
   ObjectRef gunTip;
   ObjectRef player;
   bool isGrounded = false;
-  Ref<MyButton> btn;
+  Ref<MyButton> btn;  // unset: the in-game controls' swing button
 
  private:
   void groundCheck();

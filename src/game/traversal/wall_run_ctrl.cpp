@@ -1,5 +1,6 @@
 #include "game/traversal/wall_run_ctrl.h"
 
+#include "game/shared/button_manager.h"
 #include "game/traversal/grappling_gun.h"
 #include "platform/animation/animator.h"
 #include "platform/core/type_registry.h"
@@ -16,6 +17,10 @@ void WallRunCtrl::start() {
   adc = gameObject().getComponentInParent<WalkerController>();
   anim = gameObject().getComponent<Animator>();
   gun = gameObject().getComponent<GrapplingGun>();
+  // Unset by the scene: the joystick the in-game controls show, which the walker reads too.
+  if (!joystick)
+    if (ButtonManager* bm = ButtonManager::find(world()); bm && bm->Joystick)
+      joystick = bm->Joystick->getComponent<FixedJoystick>();
 }
 
 void WallRunCtrl::fixedUpdate() {

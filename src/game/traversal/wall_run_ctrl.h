@@ -29,7 +29,7 @@ class WallRunCtrl : public Component {
   uint32_t WallRunLayers = 0;
   float WallRunSpeed = 0;
   Ref<GrapplingGun> gun;
-  Ref<FixedJoystick> joystick;
+  Ref<FixedJoystick> joystick;  // unset: the in-game controls' joystick
 
  private:
   bool wallCheck();
