@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "game/shared/button_manager.h"
 #include "game/shared/my_button.h"
 #include "game/traversal/grappling_gun.h"
 #include "game/traversal/wall_run_ctrl.h"
@@ -48,6 +49,7 @@ class StreetScene : public ::testing::Test {
   Rigidbody& body() { return *hero().getComponent<Rigidbody>(); }
   WalkerController& walker() { return *hero().getComponent<WalkerController>(); }
   GameObject& swingButton() { return g.find("Canvas/In_GameControls/Swing"); }
+  ButtonManager& buttons() { return *ButtonManager::find(g.world); }
   MyButton& swing() { return *swingButton().getComponent<MyButton>(); }
   // A field of a component as the dump shows it (private ones included).
   template <class T>

@@ -23,26 +23,20 @@
 #include "platform/ui/virtual_control.h"
 #include "content/assets/controllers.h"
 #include "content/assets/sounds.h"
-#include "content/game_world.h"
-#include "game/shared/button_manager.h"
-#include "platform/animation/animator.h"
+#include "content/street_scene.h"
 #include "content/prefabs/effects.h"
 #include "content/prefabs/templates.h"
 
 namespace vorn {
 namespace {
 
-// "Scene 01" itself: it wires the hero's web shooter and wall run to the controls.
-class TraversalContent : public ::testing::Test {
+// "Scene 01" itself, with the street fixture's handles on the hero and the controls.
+class TraversalContent : public testing::StreetScene {
  protected:
   void SetUp() override {
     ASSERT_TRUE(g.loadScene());
     g.frames(1);
   }
-  GameObject& hero() { return g.find("Player"); }
-  GameObject& heroModel() { return g.find("Player/HeroModel"); }
-  Animator& heroAnim() { return *heroModel().getComponent<Animator>(); }
-  ButtonManager& buttons() { return *ButtonManager::find(g.world); }
   // Every object on `layer` that something can stand on or hit.
   int collidersOn(int layer) {
     int n = 0;
@@ -52,8 +46,6 @@ class TraversalContent : public ::testing::Test {
     });
     return n;
   }
-
-  testing::GameWorld g;
 };
 
 TEST_F(TraversalContent, TheHerosModelCarriesTheWebShooterAndWallRunWiredToTheScene) {
