@@ -1,5 +1,6 @@
 // Headless frames of "Scene 01" with the hero fighting: 20 thugs around him (the scene's
-// arenas waiting far off, unentered), and the scene as it is played, one arena's gang in play.
+// arenas waiting far off, unentered), the scene as it is played (one arena's gang in play), and
+// the hero swinging down the street on its web, chaining swings, with the 20 thugs chasing it.
 // The gang chases and attacks, the hero punches in combos and claps now and then. Nobody dies,
 // so every frame stays a full fight.
 #include <benchmark/benchmark.h>
@@ -9,6 +10,8 @@
 #include "game/combat/health_script.h"
 #include "game/combat/thunder_clap.h"
 #include "game/enemies/enemy_manager.h"
+#include "game/traversal/grappling_gun.h"
+#include "platform/physics/rigidbody.h"
 #include "game/enemies/enemy_movement.h"
 #include "game/shared/button_manager.h"
 #include "game/shared/fight_button.h"
@@ -94,6 +97,35 @@ void BM_ArenaFrame(benchmark::State& state) {
   state.counters["inPlay"] = arena.ended() ? 0 : 1;
 }
 BENCHMARK(BM_ArenaFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// The hero swinging down the street among the gang.
+void BM_SwingFrame(benchmark::State& state) {
+  testing::GameWorld g;
+  setUpFight(g);
+  GameObject& hero = g.find("Player");
+  auto& body = *hero.getComponent<Rigidbody>();
+  auto& gun = *g.find("Player/HeroModel").getComponent<GrapplingGun>();
+  MyButton& swing = *g.find("Canvas/In_GameControls/Swing").getComponent<MyButton>();
+  constexpr int kRun = 360;  // frames down the street before the hero is put back at its start
+  int frame = 0, swinging = 0;
+  for (auto _ : state) {
+    int t = frame % kRun;
+    if (t == 0) {
+      swing.buttonPressed = false;
+      hero.transform().setPosition(Vec3(0, 6, -40));
+      body.setVelocity(Vec3(0, 2, 8));
+    }
+    // Chained swings: held for 0.8 s, let go for 0.3 s.
+    if (t >= 2) swing.buttonPressed = (t - 2) % 66 < 48;
+    g.world.step(testing::kFrame);
+    swinging += gun.IsGrappling();
+    ++frame;
+  }
+  state.counters["enemies"] = double(g.world.findAllWithTag("Enemy").size());
+  state.counters["swinging"] = frame ? double(swinging) / frame : 0;
+  state.counters["objects"] = double(g.world.objectCount());
+}
+BENCHMARK(BM_SwingFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 }  // namespace
 

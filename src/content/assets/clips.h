@@ -25,6 +25,17 @@ ClipPtr heroKick2Clip();   // heavy left: a knock-down blow
 ClipPtr thunderclapClip();
 ClipPtr grabAndSlamClip();
 
+// Traversal: the swing poses ("SwingRandom" 0 and 1), the falls after letting go ("InAirRandomSwing"
+// 0 to 2), the wall run's blend (cling, run, side-step) and the power jump.
+ClipPtr swingOneHandClip();
+ClipPtr swingTuckedClip();
+ClipPtr airFlipClip();
+ClipPtr airSpreadClip();
+ClipPtr airDiveClip();
+ClipPtr wallClingClip();
+ClipPtr wallStepClip();
+ClipPtr powerJumpClip();
+
 // Reactions.
 ClipPtr hitHeadClip(const char* name);  // snapped back
 ClipPtr hitBodyClip(const char* name);  // doubled over

@@ -175,6 +175,8 @@ ClipPtr hangingIdleClip() {
     key(*clip, 0.6f, hang.with({{"LeftUpLeg", {12, 0, -4}}, {"RightUpLeg", {-14, 0, 4}}, {"LeftLeg", {45, 0, 0}}}));
     key(*clip, 1.2f, hang);
     cleanStart(*clip);
+    // Held in the hero's hand: no chasing, the body still, as while knocked down.
+    clip->event(0.0f, "DisableMovement");
     return clip;
   }();
   return c;
@@ -196,6 +198,8 @@ ClipPtr standUpClip() {
     auto clip = makeClip("Stand Up", 1.0f);
     getUp(*clip, 0.0f, 0.9f);
     key(*clip, 1.0f, g());
+    // Halfway up after a slam it is a fighter again (and falls if the slam left it above ground).
+    clip->event(0.5f, "EnableMovement");
     return clip;
   }();
   return c;

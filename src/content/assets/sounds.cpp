@@ -90,6 +90,38 @@ std::shared_ptr<AudioClip> makeCoin() {
                                    {synth::toneSamples(shimmer), 0.09f, 1}});
 }
 
+// The web leaving the hand: a bright, fast hiss that snaps shut, over a quick falling zip.
+std::shared_ptr<AudioClip> makeWebShot() {
+  NoiseSpec hiss{.duration = 0.18f, .volume = 0.55f, .lowpass = 0.9f, .lowpassEnd = 0.35f,
+                 .envelope = {.attack = 0.002f, .decay = 0.04f, .sustain = 0.5f, .release = 0.1f}, .seed = 61};
+  ToneSpec zip{.wave = Wave::Saw, .frequency = 1900, .frequencyEnd = 600, .duration = 0.12f, .volume = 0.28f,
+               .envelope = {.attack = 0.002f, .release = 0.08f}};
+  return synth::mix(sound::kWebShot, {{synth::noiseSamples(hiss), 0, 1}, {synth::toneSamples(zip), 0, 1}});
+}
+
+// Wind rushing past a swinging body. It loops, so it has no fade at either end: a steady dark
+// rush with a slow swell of a brighter band on top.
+std::shared_ptr<AudioClip> makeGlide() {
+  NoiseSpec rush{.duration = 2.0f, .volume = 0.5f, .lowpass = 0.06f,
+                 .envelope = {.attack = 0.0f, .decay = 0.0f, .sustain = 1.0f, .release = 0.0f}, .seed = 67};
+  NoiseSpec whistle{.duration = 2.0f, .volume = 0.16f, .lowpass = 0.2f,
+                    .envelope = {.attack = 1.0f, .decay = 0.0f, .sustain = 1.0f, .release = 1.0f}, .seed = 71};
+  return synth::mix(sound::kGlide, {{synth::noiseSamples(rush), 0, 1}, {synth::noiseSamples(whistle), 0, 1}});
+}
+
+// A power landing: a deep boom that shakes, a crack of stone and a rattle of falling debris.
+std::shared_ptr<AudioClip> makeThud() {
+  ToneSpec boom{.wave = Wave::Sine, .frequency = 80, .frequencyEnd = 28, .duration = 0.9f, .volume = 0.62f,
+                .envelope = {.attack = 0.002f, .decay = 0.15f, .sustain = 0.55f, .release = 0.6f}};
+  NoiseSpec crack{.duration = 0.1f, .volume = 0.3f, .lowpass = 0.7f, .lowpassEnd = 0.1f,
+                  .envelope = {.attack = 0.001f, .release = 0.08f}, .seed = 73};
+  NoiseSpec rubble{.duration = 0.7f, .volume = 0.25f, .lowpass = 0.3f, .lowpassEnd = 0.05f,
+                   .envelope = {.attack = 0.02f, .decay = 0.2f, .sustain = 0.5f, .release = 0.4f}, .seed = 79};
+  return synth::mix(sound::kThud, {{synth::toneSamples(boom), 0, 1},
+                                   {synth::noiseSamples(crack), 0, 1},
+                                   {synth::noiseSamples(rubble), 0.06f, 1}});
+}
+
 void registerSounds(World& world) {
   struct Entry {
     const char* name;
@@ -98,7 +130,8 @@ void registerSounds(World& world) {
   for (const Entry& e : {Entry{sound::kWhoosh, makeWhoosh}, Entry{sound::kFall, makeFall},
                          Entry{sound::kGroundHit, makeGroundHit}, Entry{sound::kDeathCry, makeDeathCry},
                          Entry{sound::kPunchImpact, makePunchImpact}, Entry{sound::kClap, makeClap},
-                         Entry{sound::kCoin, makeCoin}}) {
+                         Entry{sound::kCoin, makeCoin}, Entry{sound::kWebShot, makeWebShot},
+                         Entry{sound::kGlide, makeGlide}, Entry{sound::kThud, makeThud}}) {
     if (!world.hasAsset<AudioClip>(e.name)) world.addAssetLoader<AudioClip>(e.name, e.make);
   }
 }

@@ -1,4 +1,4 @@
-// The fight's sounds, made in code and kept as world assets under these names.
+// The fight's and the traversal's sounds, made in code and kept as world assets under these names.
 #pragma once
 #include <memory>
 
@@ -15,6 +15,9 @@ inline constexpr const char* kDeathCry = "Sounds/death_cry";
 inline constexpr const char* kPunchImpact = "Sounds/punch_impact";
 inline constexpr const char* kClap = "Sounds/clap";
 inline constexpr const char* kCoin = "Sounds/coin";
+inline constexpr const char* kWebShot = "Sounds/web_shot";
+inline constexpr const char* kGlide = "Sounds/glide";
+inline constexpr const char* kThud = "Sounds/thud";
 }  // namespace sound
 
 // Registers every clip above with the world, made at its first use and let go when nothing
@@ -30,5 +33,8 @@ std::shared_ptr<AudioClip> makeDeathCry();
 std::shared_ptr<AudioClip> makePunchImpact();
 std::shared_ptr<AudioClip> makeClap();
 std::shared_ptr<AudioClip> makeCoin();
+std::shared_ptr<AudioClip> makeWebShot();
+std::shared_ptr<AudioClip> makeGlide();  // made to loop
+std::shared_ptr<AudioClip> makeThud();
 
 }  // namespace vorn::content

@@ -1,25 +1,34 @@
 // The hero: rigid body with rotation frozen and gravity off, capsule, walker, the hero's game
-// components; the model with its animator, relays and attack points; the camera rig below it.
+// components; the model with its animator, relays, attack points, web shooter, wall run and
+// grabbing hand; the camera rig below it.
 #include "game/combat/animation_delegate.h"
+#include "game/combat/attack_aim.h"
 #include "game/combat/attack_controller.h"
+#include "game/combat/check_grabber.h"
+#include "game/combat/grab_slam.h"
 #include "game/combat/health_script.h"
 #include "game/combat/inner_animation_control.h"
 #include "game/combat/player_attack.h"
 #include "game/combat/thunder_clap.h"
 #include "game/hero/animation_control.h"
 #include "game/hero/camera_mouse_input.h"
+#include "game/hero/camera_traget_fix.h"
 #include "game/hero/character_keyboard_input.h"
+#include "game/traversal/grappling_gun.h"
+#include "game/traversal/wall_run_ctrl.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/movement/local_follow.h"
 #include "platform/movement/movement_audio.h"
 #include "platform/movement/third_person_camera_controller.h"
 #include "platform/movement/turn_toward_velocity.h"
 #include "platform/movement/walker_controller.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
-#include "game/combat/attack_aim.h"
+#include "platform/render/line_renderer.h"
 #include "content/prefabs/attack_points.h"
 #include "content/assets/controllers.h"
 #include "content/prefabs/effects.h"
@@ -32,40 +41,97 @@ namespace vorn::content {
 namespace {
 constexpr float kHeroScale = 1.25f;
 constexpr float kHeroHealth = 250;
+// Light like a body the web can fling: the swing's kicks, pulls and thrust are sized for it.
+constexpr float kHeroMass = 1.5f;
+// On his feet the hero is a giant that the thugs cannot shove about.
+constexpr float kPlantedMass = 80;
+constexpr float kWallRunSpeed = 6;
+// Wider than the web shooter's ground sphere, so a wall the hero leans on is not ground.
+constexpr float kCapsuleRadius = 0.55f;
+constexpr uint32_t kWalkable = layerBit(0) | layerBit(kBuildingsLayer);
 
 void addBody(GameObject& hero) {
   auto& rb = hero.addComponent<Rigidbody>();
-  rb.setMass(80);
+  rb.setMass(kHeroMass);
   rb.setUseGravity(false);
   rb.setConstraints(RigidbodyConstraints::FreezeRotation);
   auto& capsule = hero.addComponent<CapsuleCollider>();
-  capsule.setRadius(0.5f);
+  capsule.setRadius(kCapsuleRadius);
+  // The walker moves the hero: against a wall it leans on it slides, it does not stick.
+  capsule.setFriction(0);
   capsule.setHeight(2.4f);
   capsule.setCenter(Vec3(0, 1.2f, 0));
   auto& walker = hero.addComponent<WalkerController>();
-  walker.groundLayers = layerBit(0);
+  walker.groundLayers = kWalkable;
+  walker.plantedMass = kPlantedMass;
+  // On a web the physics moves the hero: it falls as hard there as the walker makes it fall, so
+  // swings arc as briskly as jumps do.
+  float g = 9.81f;
+  if (const Physics* physics = hero.world().service<Physics>()) g = math::length(physics->gravity());
+  if (g > 0) rb.setGravityScale(walker.settings.gravity / g);
 }
 
 void addGameComponents(World& world, GameObject& hero) {
   hero.addComponent<CharacterKeyboardInput>();
-  hero.addComponent<AnimationControl>();
+  auto& driver = hero.addComponent<AnimationControl>();
+  driver.kankar = kKankarTemplate;
+  driver.thud = soundClip(world, sound::kThud);
   hero.addComponent<AnimationSpider>();
   auto& clap = hero.addComponent<ThunderClap>();
   clap.clapPrefab = kClapTemplate;
   hero.addComponent<PlayerAttack>();
   hero.addComponent<AttackController>();  // R and T on a keyboard
+  hero.addComponent<GrabSlam>();          // C
   auto& health = hero.addComponent<HealthScript>();
   health.is_Player = true;
   health.health = kHeroHealth;
   hero.addComponent<AudioSource>().playOnAwake = false;
   hero.addComponent<MovementAudio>();
-  (void)world;
+}
+
+// The visible body below the model, pivoted so that tilted back onto a wall the feet rest on it:
+// upright the skeleton stands at the model's origin; tilted -90 degrees about x its feet sit at
+// (0, kFeetHeight, kFeetAhead) in model units, where the wall is.
+GameObject& addBodyPivot(World& world, GameObject& model) {
+  constexpr float kFeetHeight = 0.9f;
+  constexpr float kFeetAhead = kCapsuleRadius / kHeroScale;
+  const Vec3 skeleton{0, -(kFeetHeight + kFeetAhead) * 0.5f, (kFeetHeight - kFeetAhead) * 0.5f};
+  GameObject& body = world.createObject("Body", &model.transform());
+  body.transform().setLocalPosition(-skeleton);
+  GameObject& bones = world.createObject("Skeleton", &body.transform());
+  bones.transform().setLocalPosition(skeleton);
+  return body;
+}
+
+GameObject& addHandGrabber(World& world, GameObject& hand) {
+  GameObject& grabber = world.createObject("HandGrabber", &hand.transform());
+  grabber.transform().setLocalPosition(Vec3(0, -0.1f, 0.05f));
+  grabber.addComponent<CheckGrabber>().collisionLayerMask = layerBit(kEnemyLayer);
+  grabber.setActive(false);
+  return grabber;
+}
+
+void addWebShooter(World& world, GameObject& hero, GameObject& model, GameObject& hand) {
+  GameObject& tip = world.createObject("WebTip", &hand.transform());
+  tip.transform().setLocalPosition(Vec3(0, -0.12f, 0));
+  auto& line = model.addComponent<LineRenderer>();
+  line.width = 0.07f;
+  line.color = Color(0.94f, 0.95f, 1.0f, 0.95f);
+  line.castShadows = false;
+  auto& gun = model.addComponent<GrapplingGun>();
+  gun.whatIsGrappleable = layerBit(kBuildingsLayer);
+  // The street, not the buildings: a wall the hero brushes or runs on must never read as ground
+  // (roofs are still ground to the walker, which tells the animator).
+  gun.whatIsGround = layerBit(0);
+  gun.gunTip = &tip;
+  gun.player = &hero;
 }
 
 void addModel(World& world, GameObject& hero) {
   GameObject& model = world.createObject("HeroModel", &hero.transform());
   model.transform().setLocalScale(Vec3(kHeroScale));
-  BoneMap bones = buildHeroBody(world, model);
+  GameObject& body = addBodyPivot(world, model);
+  BoneMap bones = buildHeroBody(world, body.transform().child(0).gameObject());
   AttackPoints points = addAttackPoints(world, bones, {layerBit(kEnemyLayer), 1.0f, 30, true, kHitFxTemplate});
 
   auto& animator = model.addComponent<Animator>();
@@ -74,23 +140,41 @@ void addModel(World& world, GameObject& hero) {
   channel.playOnAwake = false;
   auto& relay = model.addComponent<AnimationDelegate>();
   wireRelay(world, relay, points);
+  relay.web_sound = soundClip(world, sound::kWebShot);
+  relay.glide_sound = soundClip(world, sound::kGlide);
   auto& inner = model.addComponent<InnerAnimationControl>();
   inner.Right_hand_attack = points.rightHand;
   inner.Left_hand_attack = points.leftHand;
   inner.Right_leg_attack = points.rightFoot;
   inner.Left_leg_attack = points.leftFoot;
+  inner.handGrabber = &addHandGrabber(world, *bones.at("RightHand"));
   model.addComponent<TurnTowardVelocity>();
   model.addComponent<AttackAim>();
+  addWebShooter(world, hero, model, *bones.at("RightHand"));
+  auto& wall = model.addComponent<WallRunCtrl>();
+  wall.Rigid = hero.getComponent<Rigidbody>();
+  wall.meshBody = &body;
+  wall.WallRunLayers = layerBit(kBuildingsLayer);
+  wall.WallRunSpeed = kWallRunSpeed;
 }
 
+// The rig turns with the player; its target shifts for swings and wall runs, and the camera
+// glides after it, so the view opens out for a swing and settles back on landing.
 void addCameraRig(World& world, GameObject& hero) {
   GameObject& rig = world.createObject("CameraRig", &hero.transform());
   rig.transform().setLocalPosition(Vec3(0, 2.4f, 0));
   rig.addComponent<CameraMouseInput>();
   rig.addComponent<ThirdPersonCameraController>();
+  GameObject& target = world.createObject("CameraTarget", &rig.transform());
+  target.transform().setLocalPosition(CameraTragetFIX::kGroundPosition);
+  target.addComponent<CameraTragetFIX>().anim = hero.getComponentInChildren<Animator>();
   GameObject& cam = world.createObject("Main Camera", &rig.transform());
   cam.setTag("MainCamera");
-  cam.transform().setLocalPosition(Vec3(0, 1.9f, -8.5f));
+  auto& follow = cam.addComponent<LocalFollow>();
+  follow.target = &target;
+  follow.offset = Vec3(0, 1.9f, -5.8f);  // behind and above the target
+  follow.smoothTime = 0.45f;
+  follow.snap();
   cam.transform().setLocalEulerAngles(Vec3(13, 0, 0));
   cam.addComponent<Camera>().fieldOfView = 55;
   cam.addComponent<AudioListener>();

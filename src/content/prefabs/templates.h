@@ -6,9 +6,11 @@ namespace vorn::content {
 
 inline constexpr const char* kHeroTemplate = "Hero";
 inline constexpr const char* kThugTemplate = "Enemy/Thug";
-// Named in the scene file ("Player", "Enemy"); 0 is the engine's "Default".
+// Named in the scene file ("Player", "Enemy", "Buildings"); 0 is the engine's "Default".
 inline constexpr int kPlayerLayer = 8;
 inline constexpr int kEnemyLayer = 11;
+// Building walls and roofs: what the web sticks to and the wall run uses; walkable like the ground.
+inline constexpr int kBuildingsLayer = 9;
 
 void registerHero(World& world);
 void registerThug(World& world);

@@ -18,19 +18,23 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/virtual_control.h"
 #include "game/progress/dead_controller.h"
+#include "game/combat/grab_slam.h"
+#include "game/traversal/swing_button_control.h"
+#include "platform/ui/key_button.h"
 
 namespace vorn::content {
 
 namespace {
 using namespace ui;
 
-// A round on-screen button with its caption and the key that presses it.
+// A round on-screen button with its caption and the role the desktop mapping presses it by
+// (none for a button that stands for one of the game's own keys).
 GameObject& roundButton(World& world, GameObject& parent, const char* name, Vec2 pos, float size, Color c,
                         const char* caption, const char* role) {
   GameObject& obj = placed(world, parent, name, kBottomRight, pos, {size, size});
   image(obj, c, "dot");
   label(world, obj, caption, static_cast<int>(size * 0.2f));
-  obj.addComponent<VirtualControl>(role);
+  if (*role) obj.addComponent<VirtualControl>(role);
   return obj;
 }
 
@@ -117,6 +121,17 @@ GameObject& buildCanvas(World& world) {
                           role::kPunch);
   bm.Kick = &fightButton(world, fight, "Kick", {-190, 430}, 190, Color(0.95f, 0.55f, 0.1f, 0.85f), "KICK",
                          role::kKick);
+
+  // In the air the fight buttons hide and the swing button takes the punch's place.
+  GameObject& swing = roundButton(world, controls, "Swing", {-430, 150}, 230, Color(0.95f, 0.95f, 1.0f, 0.8f), "SWING",
+                                  role::kSwing);
+  swing.addComponent<MyButton>();
+  swing.setActive(false);
+  controls.addComponent<SwingButtonControl>().swingBtn = &swing;
+  // The grab is the game's key C; on a phone this button presses it. It stands with the fight
+  // buttons, so it shows only on the ground, where a grab can start.
+  GameObject& grab = roundButton(world, fight, "Grab", {-660, 150}, 170, Color(0.2f, 0.75f, 0.55f, 0.85f), "GRAB", "");
+  grab.addComponent<KeyButton>(GrabSlam::kGrabKey);
 
   GameObject& clap = roundButton(world, controls, "Clap", {-450, 420}, 180, Color(0.55f, 0.35f, 0.95f, 0.85f),
                                  "CLAP", role::kClap);

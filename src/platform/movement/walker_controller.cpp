@@ -27,6 +27,22 @@ void WalkerController::onCreate() {
 
 void WalkerController::onEnable() { resume_ = true; }
 
+void WalkerController::onDisable() { plant(false); }
+
+void WalkerController::plant(bool standing) {
+  Rigidbody* body = body_.get();
+  if (!body) return;
+  bool planted = ownMass_ > 0;
+  standing = standing && plantedMass > 0;
+  if (standing && !planted) {
+    ownMass_ = body->mass();
+    body->setMass(plantedMass);
+  } else if (!standing && planted) {
+    body->setMass(ownMass_);
+    ownMass_ = 0;
+  }
+}
+
 Vec3 WalkerController::inputDirection(const Vec3& up) const {
   if (!input_) return Vec3(0);
   const GameObject* cam = cameraTransform ? cameraTransform.get() : &gameObject();
@@ -57,9 +73,7 @@ void WalkerController::fixedUpdate() {
   in.jumpHeld = input_ && input_->IsJumpKeyPressed();
   in.up = up;
   in.bodyVelocity = bodyVelocity;
-  if (body_->useGravity()) {
-    if (auto* physics = world().service<Physics>()) in.bodyGravity = -glm::dot(physics->gravity(), up);
-  }
+  in.bodyGravity = -glm::dot(body_->gravity(), up);
   in.dt = time().deltaTime;
   // Far enough to follow the ground while walking and to see it coming at full fall speed.
   float reach =
@@ -68,6 +82,7 @@ void WalkerController::fixedUpdate() {
   WalkerEvents ev = stepWalker(state_, in, settings);
   ground_ = in.ground;
   body_->setVelocity(state_.velocity);
+  plant(state_.grounded());
   if (ev.landed) onLand.invoke(ev.landMomentum);
   if (ev.jumped) onJump.invoke(ev.jumpMomentum);
 }
@@ -89,6 +104,7 @@ void WalkerController::reflect(Reflector& r) {
   r.field("groundSnapDistance", settings.groundSnapDistance);
   r.field("cameraTransform", cameraTransform);
   r.field("groundLayers", groundLayers);
+  r.field("plantedMass", plantedMass);
   r.enumField("mode", state_.mode, kWalkerModeNames);
   r.field("velocity", state_.velocity);
   r.field("momentum", state_.momentum);

@@ -26,6 +26,10 @@ class WalkerController : public CharacterController {
   ObjectRef cameraTransform;
   // Layers that count as ground (the character's own collider is always ignored).
   uint32_t groundLayers = kDefaultQueryMask;
+  // While the walker stands it on the ground, the body weighs this much (0: its own mass): a
+  // character on its feet is not shoved about by the bodies it fights, yet stays as light as it
+  // is in the air, where jumps, swings and throws move it.
+  float plantedMass = 0;
 
   // CharacterController
   Vec3 velocity() const override { return state_.velocity; }
@@ -46,16 +50,20 @@ class WalkerController : public CharacterController {
  protected:
   void onCreate() override;
   void onEnable() override;
+  void onDisable() override;
   void fixedUpdate() override;
 
  private:
   Vec3 inputDirection(const Vec3& up) const;
+  // Puts the planted mass on (standing) or gives the body its own mass back.
+  void plant(bool standing);
 
   Ref<Rigidbody> body_;
   Ref<CharacterInput> input_;
   WalkerState state_;
   GroundProbe ground_;
   bool resume_ = true;  // take the body's velocity over at the next step
+  float ownMass_ = 0;   // the body's mass while the planted one stands in (0: not planted)
 };
 
 }  // namespace vorn

@@ -65,9 +65,13 @@ void updateMomentum(WalkerState& s, const WalkerInput& in, const Vec3& up, const
       s.momentum = math::moveTowards(m, Vec3(0), cfg.airFriction * dt);
       break;
     }
-    case WalkerMode::Jumping:
-      s.momentum = math::moveTowards(horizontal, Vec3(0), cfg.airFriction * dt) + up * cfg.jumpSpeed;
+    case WalkerMode::Jumping: {
+      // The held rise speed is what the body keeps after the physics' own gravity has pulled on
+      // it in this step, so a jump is as high with the body's gravity flag on as with it off.
+      float pull = std::isfinite(in.bodyGravity) ? std::max(0.0f, in.bodyGravity) * dt : 0.0f;
+      s.momentum = math::moveTowards(horizontal, Vec3(0), cfg.airFriction * dt) + up * (cfg.jumpSpeed + pull);
       break;
+    }
     default: {
       float v = glm::dot(vertical, up);
       float own = std::isfinite(in.bodyGravity) ? cfg.gravity - std::max(0.0f, in.bodyGravity) : cfg.gravity;

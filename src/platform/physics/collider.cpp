@@ -61,6 +61,7 @@ void Collider::onDisable() {
 void Collider::reflect(Reflector& r) {
   using physics_detail::reflectVia;
   reflectVia(r, "isTrigger", isTrigger_, [this](bool v) { setIsTrigger(v); });
+  reflectVia(r, "friction", friction_, [this](float v) { setFriction(v); });
   reflectVia(r, "center", center_, [this](const Vec3& v) { setCenter(v); });
 }
 

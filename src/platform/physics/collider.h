@@ -32,6 +32,13 @@ class Collider : public Component {
     isTrigger_ = t;
     changed();
   }
+  // Surface friction against what it touches (0 slides freely, 1 grips); two surfaces in contact
+  // grip by the product of theirs. A body whose colliders differ grips by the lowest.
+  float friction() const { return friction_; }
+  void setFriction(float f) {
+    friction_ = f > 0 ? f : 0.0f;
+    changed();
+  }
   // Offset of the shape's centre from the object's pivot, in local space.
   const Vec3& center() const { return center_; }
   void setCenter(const Vec3& c) {
@@ -62,6 +69,7 @@ class Collider : public Component {
   friend class Physics;
   friend class physics_detail::Scene;
   bool isTrigger_ = false;
+  float friction_ = 0.6f;
   Vec3 center_{0, 0, 0};
   uint64_t serial_;
   physics_detail::ColliderRec* rec_ = nullptr;

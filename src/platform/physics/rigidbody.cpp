@@ -55,6 +55,14 @@ void Rigidbody::setUseGravity(bool g) {
   useGravity_ = g;
   applySettings();
 }
+void Rigidbody::setGravityScale(float s) {
+  gravityScale_ = std::isfinite(s) ? s : 1.0f;
+  applySettings();
+}
+Vec3 Rigidbody::gravity() const {
+  const Physics* p = world().service<Physics>();
+  return useGravity_ && !isKinematic_ && p ? p->gravity() * gravityScale_ : Vec3(0);
+}
 void Rigidbody::setIsKinematic(bool k) {
   isKinematic_ = k;
   applySettings();
@@ -190,6 +198,7 @@ void Rigidbody::reflect(Reflector& r) {
   reflectVia(r, "drag", drag_, [this](float v) { setDrag(v); });
   reflectVia(r, "angularDrag", angularDrag_, [this](float v) { setAngularDrag(v); });
   reflectVia(r, "useGravity", useGravity_, [this](bool v) { setUseGravity(v); });
+  reflectVia(r, "gravityScale", gravityScale_, [this](float v) { setGravityScale(v); });
   reflectVia(r, "isKinematic", isKinematic_, [this](bool v) { setIsKinematic(v); });
   reflectVia(r, "constraints", constraintsName(constraints_), [this](const std::string& v) {
     RigidbodyConstraints c;

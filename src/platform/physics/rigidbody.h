@@ -70,6 +70,13 @@ class Rigidbody : public Component {
   void setAngularDrag(float d);
   bool useGravity() const { return useGravity_; }
   void setUseGravity(bool g);
+  // How much of the world's gravity pulls this body while its gravity flag is on (1: all of it).
+  // A character whose own controller falls harder than the world keeps the same fall when the
+  // physics moves it (a swing) as when it walks.
+  float gravityScale() const { return gravityScale_; }
+  void setGravityScale(float s);
+  // The gravity this body feels now (zero with the flag off or when kinematic).
+  Vec3 gravity() const;
   bool isKinematic() const { return isKinematic_; }
   void setIsKinematic(bool k);
   RigidbodyConstraints constraints() const { return constraints_; }
@@ -112,6 +119,7 @@ class Rigidbody : public Component {
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;
   bool useGravity_ = true;
+  float gravityScale_ = 1.0f;
   bool isKinematic_ = false;
   RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
   // Kept while the body is out of the world (inactive object), handed over when it joins.

@@ -202,7 +202,7 @@ void Scene::addOwnObject(ColliderRec& rec) {
     o.setActivationState(ISLAND_SLEEPING);
   }
   o.setUserIndex(flags);
-  o.setFriction(0.6f);
+  o.setFriction(rec.collider->friction());
   o.setWorldTransform(poseOf(rec.collider->transform()) * offsetBy(rec.geom.offset));
   world_->addCollisionObject(&o, groupOf(rec.layer), maskOf(rec.layer));
   rec.poseStamp = Transform::currentStamp();
@@ -315,7 +315,8 @@ void Scene::buildBody(BodyRec& b) {
   if (mass > 0 && !b.solids.empty()) shape->calculateLocalInertia(mass, inertia);
   b.motion.pose = objPose * b.com;
   btRigidBody::btRigidBodyConstructionInfo info(mass, &b.motion, shape, inertia);
-  info.m_friction = 0.6f;
+  info.m_friction = b.solids.empty() ? 0.6f : b.solids.front()->collider->friction();
+  for (ColliderRec* rec : b.solids) info.m_friction = std::min(info.m_friction, rec->collider->friction());
   b.body = std::make_unique<btRigidBody>(info);
   btRigidBody& body = *b.body;
   body.setUserPointer(&b);
@@ -364,7 +365,7 @@ void Scene::applySettings(BodyRec& b) {
   }
   float step = owner_.world().time().fixedDeltaTime;
   body.setDamping(bulletDamping(rb.drag(), step), bulletDamping(rb.angularDrag(), step));
-  body.setGravity(rb.useGravity() && !b.kinematic ? toBt(owner_.gravity()) : btVector3(0, 0, 0));
+  body.setGravity(rb.useGravity() && !b.kinematic ? toBt(owner_.gravity() * rb.gravityScale()) : btVector3(0, 0, 0));
   // Frozen velocity parts go at once, not only from the next step.
   body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
   body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());

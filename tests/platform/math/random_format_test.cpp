@@ -64,6 +64,7 @@ TEST(Format, NumberFormats) {
   EXPECT_EQ(fmt::general(1234), "1234");
   EXPECT_EQ(fmt::general(0.1f), "0.1");
   EXPECT_EQ(fmt::integer(-7), "-7");
+  EXPECT_EQ(fmt::vector3(0, -9.81f, 2.5), "(0, -9.81, 2.5)");
 }
 
 }  // namespace

@@ -101,28 +101,63 @@ TEST(WalkerController, WhileDisabledKeepsItsLastVelocityAndGroundedState) {
   }
 }
 
-TEST(WalkerController, JumpsAsHighWhateverTheBodysGravityFlag) {
-  // After a swing let go in the air the flag stays on while the walker is back in charge.
-  float apex[2];
-  for (int flag = 0; flag < 2; ++flag) {
+TEST(WalkerController, JumpsAsHighWhateverTheBodysGravityFlagAndScale) {
+  // After a swing let go in the air the flag stays on while the walker is back in charge; a body
+  // that falls harder than the world (gravity scale) gets no more from the walker than it lacks.
+  struct Case {
+    bool flag;
+    float scale;
+  } cases[] = {{false, 1}, {true, 1}, {true, 3}, {false, 3}};
+  float apex[std::size(cases)];
+  for (size_t k = 0; k < std::size(cases); ++k) {
     HeroScene s;
     Counter c;
     c.attach(*s.walker);
-    s.body->setUseGravity(flag == 1);
+    s.body->setUseGravity(cases[k].flag);
+    s.body->setGravityScale(cases[k].scale);
     s.run(0.5f);
     s.input->jump = true;
     s.run(0.1f);
     s.input->jump = false;
-    apex[flag] = 0;
+    apex[k] = 0;
     for (int i = 0; i < 120; ++i) {
       s.world.step(1.0f / 60.0f);
-      apex[flag] = std::max(apex[flag], s.position().y);
+      apex[k] = std::max(apex[k], s.position().y);
     }
-    EXPECT_EQ(c.jumps, 1);
-    EXPECT_EQ(c.lands, 1);
+    EXPECT_EQ(c.jumps, 1) << k;
+    EXPECT_EQ(c.lands, 1) << k;
+    EXPECT_NEAR(apex[k], apex[0], 0.1f) << k;
   }
-  EXPECT_NEAR(apex[0], apex[1], 0.1f);
   EXPECT_GT(apex[0], 3.0f);
+}
+
+TEST(WalkerController, OnItsFeetTheBodyWeighsThePlantedMassAndInTheAirItsOwn) {
+  HeroScene s;
+  s.body->setMass(1.5f);
+  s.walker->plantedMass = 80;
+  s.run(0.5f);
+  EXPECT_EQ(s.body->mass(), 80) << "standing";
+  // A heavy crate rolled into the standing hero hardly moves it.
+  GameObject& crate = s.world.createObject("Crate");
+  crate.transform().setPosition({-1.5f, 0.6f, 0});
+  crate.addComponent<SphereCollider>().setRadius(0.5f);
+  auto& crateBody = crate.addComponent<Rigidbody>();
+  crateBody.setMass(7);
+  crateBody.setVelocity({6, 0, 0});
+  s.run(0.5f);
+  EXPECT_LT(std::abs(s.position().x), 0.1f);
+  s.input->jump = true;
+  s.run(0.1f);
+  s.input->jump = false;
+  EXPECT_EQ(s.body->mass(), 1.5f) << "in the air";
+  s.run(1.5f);
+  EXPECT_EQ(s.body->mass(), 80) << "landed";
+  s.walker->setEnabled(false);
+  EXPECT_EQ(s.body->mass(), 1.5f) << "handed to the physics";
+  s.walker->setEnabled(true);
+  s.walker->plantedMass = 0;
+  s.run(0.2f);
+  EXPECT_EQ(s.body->mass(), 1.5f) << "no planted mass: always its own";
 }
 
 TEST(WalkerController, ReEnabledInTheAirCarriesTheBodysMotionOn) {

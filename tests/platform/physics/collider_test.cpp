@@ -214,5 +214,40 @@ TEST_F(ColliderTest, AttachedRigidbodyFollowsTheHierarchy) {
   EXPECT_TRUE(at(p));
 }
 
+TEST_F(ColliderTest, FrictionIsTheProductOfTheTwoSurfacesAndABodyGripsByItsLowest) {
+  struct Case {
+    float body, floorFriction;
+    bool keepsSliding;
+  } cases[] = {{0.6f, 0.6f, false}, {0.0f, 0.6f, true}, {0.6f, 0.0f, true}};
+  for (const Case& c : cases) {
+    auto& ground = box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    ground.setFriction(c.floorFriction);
+    auto& crate = box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    crate.setFriction(c.body);
+    auto& rb = crate.gameObject().addComponent<Rigidbody>();
+    rb.setConstraints(RigidbodyConstraints::FreezeRotation);
+    frames(10);
+    rb.setVelocity({4, 0, 0});
+    frames(50);
+    EXPECT_EQ(rb.velocity().x > 3.9f, c.keepsSliding) << c.body << " on " << c.floorFriction;
+    world.destroy(crate.gameObject());
+    world.destroy(ground.gameObject());
+    frames(1);
+  }
+  // A second collider on the body with less grip lets the whole body slide.
+  floor();
+  auto& crate = box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+  auto& rb = crate.gameObject().addComponent<Rigidbody>();
+  rb.setConstraints(RigidbodyConstraints::FreezeRotation);
+  auto& skid = crate.gameObject().addComponent<SphereCollider>();
+  skid.setRadius(0.1f);
+  skid.setFriction(0);
+  EXPECT_EQ(skid.friction(), 0.0f);
+  frames(10);
+  rb.setVelocity({4, 0, 0});
+  frames(50);
+  EXPECT_GT(rb.velocity().x, 3.9f);
+}
+
 }  // namespace
 }  // namespace vorn::testing

@@ -36,6 +36,32 @@ TEST_F(RigidbodyTest, GravityFlagOffFloats) {
   EXPECT_LT(rb.velocity().y, -0.5f);
 }
 
+TEST_F(RigidbodyTest, GravityScaleSetsHowHardTheFlagLetsTheBodyFall) {
+  struct Case {
+    bool flag;
+    float scale;
+    bool kinematic;
+    float fallAfterOneSecond;  // speed
+  } cases[] = {{true, 1, false, 9.81f}, {true, 3, false, 29.43f}, {true, 0, false, 0},
+               {false, 3, false, 0},    {true, 3, true, 0}};
+  for (const Case& c : cases) {
+    auto& rb = sphere("Ball", {0, 100, 0}, 0.5f).gameObject().addComponent<Rigidbody>();
+    rb.setUseGravity(c.flag);
+    rb.setGravityScale(c.scale);
+    rb.setIsKinematic(c.kinematic);
+    EXPECT_NEAR(rb.gravity().y, -c.fallAfterOneSecond, 1e-4f);
+    frames(50);
+    EXPECT_NEAR(-rb.velocity().y, c.fallAfterOneSecond, 0.01f) << c.scale;
+    world.destroy(rb.gameObject());
+  }
+  // The scale follows a change of the world's gravity.
+  auto& rb = sphere("Ball", {0, 100, 0}, 0.5f).gameObject().addComponent<Rigidbody>();
+  rb.setGravityScale(2);
+  physics->setGravity({0, -5, 0});
+  frames(50);
+  EXPECT_NEAR(rb.velocity().y, -10, 0.01f);
+}
+
 TEST_F(RigidbodyTest, ForceModesScaleWithMassAsDocumented) {
   struct Case {
     ForceMode mode;

@@ -1,7 +1,8 @@
-// Button, slider, image fill and UI events.
+// Button, key button, slider, image fill and UI events.
 #include <gtest/gtest.h>
 
 #include "platform/ui/button.h"
+#include "platform/ui/key_button.h"
 #include "platform/ui/slider.h"
 #include "ui_fixture.h"
 
@@ -42,6 +43,39 @@ TEST_F(ControlsTest, ButtonClicksOnlyWhenInteractableAndShowsPressedWhileHeld) {
   frame();
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(btn.tint(), btn.disabledColor);
+}
+
+TEST_F(ControlsTest, KeyButtonHoldsItsKeyWhileAnyPointerRestsOnIt) {
+  GameObject& o = box("Grab", {0, 0}, {100, 100});
+  o.addComponent<KeyButton>("C");
+  struct Step {
+    int id;
+    PointerAction action;
+    bool held;  // the key, as readers see it one frame later
+    bool wentDown;
+  } steps[] = {{0, PointerAction::Down, true, true},  {1, PointerAction::Down, true, false},
+               {0, PointerAction::Up, true, false},   {1, PointerAction::Up, false, false},
+               {-1, PointerAction::Down, true, true}, {-1, PointerAction::Up, false, false}};
+  for (const Step& s : steps) {
+    pointer(s.id, s.action, {50, 50});
+    frame();  // the pointer reaches the button; the key goes to Input's queue
+    frame();
+    EXPECT_EQ(input().key("C"), s.held) << s.id;
+  }
+  // A tap within one frame still reads as a key press.
+  pointer(0, PointerAction::Down, {50, 50});
+  pointer(0, PointerAction::Up, {50, 50});
+  frame();
+  frame();
+  EXPECT_TRUE(input().keyDown("C"));
+  EXPECT_FALSE(input().key("C"));
+  // Hidden while held, it lets the key go.
+  pointer(0, PointerAction::Down, {50, 50});
+  frame();
+  o.setActive(false);
+  frame();
+  frame();
+  EXPECT_FALSE(input().key("C"));
 }
 
 TEST_F(ControlsTest, UiEventCallsWiredOperationsAndLogsUnknownNamesOnce) {
