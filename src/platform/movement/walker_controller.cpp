@@ -25,7 +25,10 @@ void WalkerController::onCreate() {
   }
 }
 
-void WalkerController::onEnable() { resume_ = true; }
+void WalkerController::onEnable() {
+  resume_ = true;
+  jumpSeen_ = false;
+}
 
 Vec3 WalkerController::inputDirection(const Vec3& up) const {
   if (!input_) return Vec3(0);
@@ -54,7 +57,8 @@ void WalkerController::fixedUpdate() {
   }
   WalkerInput in;
   in.moveDirection = inputDirection(up);
-  in.jumpHeld = input_ && input_->IsJumpKeyPressed();
+  in.jumpHeld = (input_ && input_->IsJumpKeyPressed()) || jumpSeen_;
+  jumpSeen_ = false;
   in.up = up;
   in.bodyVelocity = bodyVelocity;
   if (body_->useGravity()) {
@@ -70,6 +74,10 @@ void WalkerController::fixedUpdate() {
   body_->setVelocity(state_.velocity);
   if (ev.landed) onLand.invoke(ev.landMomentum);
   if (ev.jumped) onJump.invoke(ev.jumpMomentum);
+}
+
+void WalkerController::update() {
+  if (input_ && input_->IsJumpKeyPressed()) jumpSeen_ = true;
 }
 
 void WalkerController::reflect(Reflector& r) {
