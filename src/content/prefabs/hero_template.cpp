@@ -87,12 +87,18 @@ void addCameraRig(World& world, GameObject& hero) {
   GameObject& rig = world.createObject("CameraRig", &hero.transform());
   rig.transform().setLocalPosition(Vec3(0, 2.4f, 0));
   rig.addComponent<CameraMouseInput>();
-  rig.addComponent<ThirdPersonCameraController>();
+  auto& controller = rig.addComponent<ThirdPersonCameraController>();
+  // The camera stays out of the ground and the buildings, never out of people.
+  controller.collisionLayers = layerBit(0) | layerBit(kBuildingsLayer);
+  // Over the right shoulder: the hero is big enough to hide whoever he faces.
+  controller.shoulderOffset = Vec3(1.1f, 0.3f, 0);
   GameObject& cam = world.createObject("Main Camera", &rig.transform());
   cam.setTag("MainCamera");
   cam.transform().setLocalPosition(Vec3(0, 1.9f, -8.5f));
-  cam.transform().setLocalEulerAngles(Vec3(13, 0, 0));
-  cam.addComponent<Camera>().fieldOfView = 55;
+  cam.transform().setLocalEulerAngles(Vec3(11, 0, 0));
+  auto& camera = cam.addComponent<Camera>();
+  camera.fieldOfView = 55;
+  camera.nearClipPlane = 0.2f;  // inside the probe's radius
   cam.addComponent<AudioListener>();
   hero.getComponent<WalkerController>()->cameraTransform = &cam;
 }
