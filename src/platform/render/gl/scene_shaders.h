@@ -100,7 +100,7 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
-// Unlit world-space triangles: lines and particles.
+// Unlit world-space triangles: lines and particles (particles fade where they meet geometry).
 inline constexpr const char* kEffectVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
@@ -122,12 +122,24 @@ in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
+uniform highp sampler2D uDepth;  // the scene's depth under the effects
+uniform vec2 uTarget;            // its size in pixels
+uniform vec2 uNearFar;
+uniform float uSoft;             // fade distance where a quad meets geometry; 0: none
 uniform vec3 uFogColor;
 uniform vec2 uFog;
 uniform vec3 uEye;
 out vec4 fragColor;
+float eyeDepth(float d) {
+  float z = d * 2.0 - 1.0;
+  return 2.0 * uNearFar.x * uNearFar.y / (uNearFar.y + uNearFar.x - z * (uNearFar.y - uNearFar.x));
+}
 void main() {
   vec4 c = texture(uTex, vUv) * vColor;
+  if (uSoft > 0.0) {
+    float scene = eyeDepth(texture(uDepth, gl_FragCoord.xy / uTarget).r);
+    c.a *= clamp((scene - eyeDepth(gl_FragCoord.z)) / uSoft, 0.0, 1.0);
+  }
   float fog = uFog.y > uFog.x ? clamp((distance(uEye, vWorld) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
   fragColor = vec4(mix(c.rgb, uFogColor, fog), c.a);
 }
