@@ -7,6 +7,7 @@
 #include "app/screenshot.h"
 #include "app/script.h"
 #include "app/window_bench_scene.h"
+#include "app/window_lifecycle.h"
 #include "app/window_test_scene.h"
 #include "app/start_scene.h"
 #include "platform/ads/ads.h"
@@ -17,6 +18,7 @@
 #include "platform/input/sdl/sdl_input.h"
 #include "platform/math/random.h"
 #include "platform/render/developer_tools.h"
+#include "platform/save/save_store.h"
 #include "platform/ui/event_system.h"
 #ifdef __ANDROID__
 #include <jni.h>
@@ -73,14 +75,13 @@ void WindowApp::syncAudioPause() {
   SDL_PauseAudio(pause ? 1 : 0);
 }
 
+// In the background time stands still (the loop stops stepping the world) and sound stops;
+// coming back goes on from there.
 void WindowApp::setPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   syncAudioPause();
-  if (!paused) return;
-  // Fingers and keys held when the game went to the background are let go.
-  if (Input* in = world_.service<Input>()) in->injectReleaseAll();
-  if (auto* ev = world_.service<EventSystem>()) ev->releaseAll();
+  if (paused) enterBackground(world_);
 }
 
 void WindowApp::handle(const SDL_Event& e) {
@@ -88,22 +89,8 @@ void WindowApp::handle(const SDL_Event& e) {
     quit_ = true;
     return;
   }
-  if (e.type == SDL_WINDOWEVENT) {
-    switch (e.window.event) {
-      case SDL_WINDOWEVENT_FOCUS_LOST:
-      case SDL_WINDOWEVENT_MINIMIZED:
-      case SDL_WINDOWEVENT_HIDDEN:
-        setPaused(!screenshot_);
-        break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED:
-      case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_SHOWN:
-        setPaused(false);
-        break;
-      default:
-        break;
-    }
-  }
+  if (e.type == SDL_APP_TERMINATING || e.type == SDL_APP_LOWMEMORY) SaveStore::get(world_).flush();
+  if (std::optional<bool> background = backgroundChange(e)) setPaused(*background && !screenshot_);
   if (e.type == SDL_KEYDOWN && !e.key.repeat) {
     if (e.key.keysym.sym == SDLK_F11) return window_.toggleFullscreen();
     if (e.key.keysym.sym == SDLK_F1) {

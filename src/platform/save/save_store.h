@@ -45,6 +45,9 @@ class SaveStore {
   void openInMemory();
   void close();
   bool isOpen() const { return db_.isOpen(); }
+  // Leaves nothing outside the store file itself (see SqliteDb::checkpoint): before the app
+  // goes to the background, where it may be stopped without another word.
+  bool flush() { return db_.checkpoint(); }
   // The full path of the store file (after open).
   const std::filesystem::path& file() const { return db_.file(); }
 

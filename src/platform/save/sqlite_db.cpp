@@ -223,6 +223,15 @@ void SqliteDb::openMemory(std::string_view schema) {
   inMemory_ = true;
 }
 
+bool SqliteDb::checkpoint() {
+  if (!db_ || inMemory_) return true;
+  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc == SQLITE_OK) return true;
+  Log::write("Save store: could not write the log into " + file_.string() + ": " + sqlite3_errmsg(db_) +
+             " (the saves are safe in the log beside it)");
+  return false;
+}
+
 SqliteStatement SqliteDb::prepare(std::string_view sql) const { return SqliteStatement(db_, sql); }
 
 std::string SqliteDb::error() const { return db_ ? sqlite3_errmsg(db_) : "not open"; }

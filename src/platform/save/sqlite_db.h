@@ -68,6 +68,11 @@ class SqliteDb {
   // Where the last unusable file was moved (empty if none was this run).
   const std::filesystem::path& lastBackup() const { return lastBackup_; }
 
+  // Writes everything the write-ahead log holds into the file itself and empties the log, so
+  // the file alone holds every committed value (before the app may be stopped). True when
+  // nothing is left outside the file; false (logged) when SQLite could not finish it.
+  bool checkpoint();
+
   sqlite3* handle() const { return db_; }
   SqliteStatement prepare(std::string_view sql) const;
   // The message of the last failure on this connection.
