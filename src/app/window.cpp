@@ -13,13 +13,13 @@ int runWindow(const AppOptions& options) {
   std::string error;
   if (!app.start(error)) {
     std::fprintf(stderr, "vorn: %s\n", error.c_str());
-    return 1;
+    return kExitCannotStart;
   }
   try {
     return options.mode == AppMode::Screenshot ? app.runScreenshot() : app.runInteractive();
   } catch (const DataError& e) {  // a template copied from a bad scene file
     std::fprintf(stderr, "vorn: %s\n", e.what());
-    return 1;
+    return kExitCannotStart;
   }
 }
 

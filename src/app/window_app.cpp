@@ -178,7 +178,7 @@ int WindowApp::runScreenshot() {
     ScriptResult r = runScriptFile(ctx, options_.script);
     if (!r.ok) {
       std::fprintf(stderr, "vorn: script %s: %s\n", options_.script.c_str(), r.message.c_str());
-      return 3;
+      return kExitScriptFailed;
     }
   }
   // Two frames at least: Dear ImGui lays windows out on the first and shows them on the next.
@@ -189,10 +189,10 @@ int WindowApp::runScreenshot() {
   std::vector<unsigned char> px = gl::GlRenderer::readPixels(width_, height_);
   std::string error;
   if (!writePng(options_.screenshot, px, width_, height_, error)) {
-    std::fprintf(stderr, "vorn: %s\n", error.c_str());
-    return 1;
+    std::fprintf(stderr, "vorn: the run finished, but %s\n", error.c_str());
+    return kExitOutputNotWritten;
   }
-  return 0;
+  return kExitDone;
 }
 
 }  // namespace vorn
