@@ -13,7 +13,9 @@ fi
 say "checking the packages the game needs"
 scripts/install-deps.sh
 if [ ! -f build-play/build.ninja ]; then say "setting up the game's build in build-play/"; fi
-cmake -S . -B build-play -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORN_TESTS=OFF -DVORN_BENCH=OFF >/dev/null
+# -O2 without debug information: -O3 takes longer to compile for nothing a player would see.
+cmake -S . -B build-play -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+      -DVORN_TESTS=OFF -DVORN_BENCH=OFF >/dev/null
 say "building the game (the first time takes a few minutes; later only what changed)"
 cmake --build build-play --target vorn -j"$(nproc)"
 say "starting the game"
