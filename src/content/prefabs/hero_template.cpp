@@ -90,12 +90,13 @@ void addCameraRig(World& world, GameObject& hero) {
   auto& controller = rig.addComponent<ThirdPersonCameraController>();
   // The camera stays out of the ground and the buildings, never out of people.
   controller.collisionLayers = layerBit(0) | layerBit(kBuildingsLayer);
-  // Over the right shoulder: the hero is big enough to hide whoever he faces.
-  controller.shoulderOffset = Vec3(1.1f, 0.3f, 0);
+  // Over the right shoulder and from a little above: the hero is big enough to hide a thug
+  // right in front of him from a camera straight behind.
+  controller.shoulderOffset = Vec3(1.7f, 0.5f, 0);
   GameObject& cam = world.createObject("Main Camera", &rig.transform());
   cam.setTag("MainCamera");
-  cam.transform().setLocalPosition(Vec3(0, 1.9f, -8.5f));
-  cam.transform().setLocalEulerAngles(Vec3(11, 0, 0));
+  cam.transform().setLocalPosition(Vec3(0, 2.6f, -7.0f));
+  cam.transform().setLocalEulerAngles(Vec3(18, 0, 0));
   auto& camera = cam.addComponent<Camera>();
   camera.fieldOfView = 55;
   camera.nearClipPlane = 0.2f;  // inside the probe's radius

@@ -43,13 +43,18 @@ float ThirdPersonCameraController::clearance(Physics& physics, const Vec3& from,
 }
 
 Vec3 ThirdPersonCameraController::probeOrigin(Physics& physics) const {
-  Vec3 pivot = transform().position();
+  // Over the shoulder: pulled in close, the camera sits beside the character's head, not in it.
+  Vec3 pivot = transform().position() + transform().rotation() * shoulderOffset;
   if (!controller) return pivot;
   Vec3 focus = controller->transform().transformPoint(Vec3(0, focusHeight_, 0));
   Vec3 along = pivot - focus;
   float len = math::length(along);
   if (!(len > 0.01f)) return pivot;
-  return focus + along * (clearance(physics, focus, along, len) / len);
+  float clear = clearance(physics, focus, along, len);
+  // Stopped by a wall: a little short of touching it, so the probe from here still sees it.
+  constexpr float kOffTheWall = 0.05f;
+  if (clear < len) clear = std::max(0.0f, clear - kOffTheWall);
+  return focus + along * (clear / len);
 }
 
 void ThirdPersonCameraController::placeCamera(float dt) {

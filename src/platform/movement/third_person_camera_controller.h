@@ -58,8 +58,8 @@ class ThirdPersonCameraController : public CameraController {
   void afterInput(float dt, bool hadInput) override;
 
  private:
-  // Where the probe starts: the pivot, or short of it when a wall stands between the
-  // character and the pivot.
+  // Where the probe starts: the pivot moved by the shoulder offset, or short of it when a wall
+  // stands between the character and that point.
   Vec3 probeOrigin(Physics& physics) const;
   // How far a probe from `from` along `along` gets before something in the way (len if clear).
   float clearance(Physics& physics, const Vec3& from, const Vec3& along, float len) const;

@@ -137,7 +137,13 @@ TEST_F(CameraProbe, FollowsWhereGameCodePutsTheCameraAndTheShoulderOffset) {
   EXPECT_NEAR(math::distance(camAt(), expected), 0, 1e-4f);
   frame();
   EXPECT_NEAR(math::distance(mover->seen, mover->place), 0, 1e-5f);
-  // A wall still wins over both.
+  // A wall still wins over both; right behind the hero it leaves the camera beside his head,
+  // by the shoulder offset, not in it.
+  GameObject& near = wall(0.4f);
+  frame();
+  EXPECT_GT(camAt().z, -0.4f);
+  EXPECT_NEAR(camAt().x, rig->shoulderOffset.x, 0.15f);
+  s.world.destroy(near);
   wall(2.0f);
   frame();
   EXPECT_GT(camAt().z, -2.0f);
