@@ -42,9 +42,23 @@ float ThirdPersonCameraController::clearance(Physics& physics, const Vec3& from,
   return blocked ? std::min(hit.distance, len) : len;
 }
 
+Vec3 ThirdPersonCameraController::shoulder() const {
+  return transform().rotation() * Vec3(shoulderOffset.x * side_, shoulderOffset.y, shoulderOffset.z);
+}
+
+float ThirdPersonCameraController::clearToward(Physics& physics, const Vec3& offset) const {
+  const Vec3 point = transform().position() + offset;
+  if (!controller) return math::length(offset);
+  const Vec3 focus = controller->transform().transformPoint(Vec3(0, focusHeight_, 0));
+  const Vec3 along = point - focus;
+  const float len = math::length(along);
+  return len > 0.01f ? clearance(physics, focus, along, len) : len;
+}
+
 Vec3 ThirdPersonCameraController::probeOrigin(Physics& physics) const {
-  // Over the shoulder: pulled in close, the camera sits beside the character's head, not in it.
-  Vec3 pivot = transform().position() + transform().rotation() * shoulderOffset;
+  // From the head: pulled in, the camera closes in along the line to the character, who
+  // stays in view (the shoulder offset shrinks with the boom).
+  Vec3 pivot = transform().position();
   if (!controller) return pivot;
   Vec3 focus = controller->transform().transformPoint(Vec3(0, focusHeight_, 0));
   Vec3 along = pivot - focus;
@@ -57,15 +71,37 @@ Vec3 ThirdPersonCameraController::probeOrigin(Physics& physics) const {
   return focus + along * (clear / len);
 }
 
+void ThirdPersonCameraController::chooseShoulder(Physics& physics, float dt) {
+  if (!controller || shoulderOffset.x == 0) return;
+  const Quat q = transform().rotation();
+  const Vec3 mine(shoulderOffset.x * wantedSide_, shoulderOffset.y, shoulderOffset.z);
+  const Vec3 other(-mine.x, mine.y, mine.z);
+  const float full = math::length(mine);
+  const float here = clearToward(physics, q * mine) / full, there = clearToward(physics, q * other) / full;
+  // A wall on this side and a clearly freer other side, or the preferred side clear again, for
+  // a moment: then the camera crosses behind the head to the other shoulder.
+  const bool preferred = wantedSide_ > 0;
+  const bool swap = (here < 0.6f && there > here + 0.25f) || (!preferred && there > 0.95f);
+  swapFor_ = swap ? swapFor_ + dt : 0.0f;
+  constexpr float kSwapAfter = 0.25f, kCrossTime = 0.4f;
+  if (swapFor_ >= kSwapAfter) {
+    wantedSide_ = -wantedSide_;
+    swapFor_ = 0;
+  }
+  const float step = dt * 2.0f / kCrossTime;
+  side_ = side_ < wantedSide_ ? std::min(wantedSide_, side_ + step) : std::max(wantedSide_, side_ - step);
+}
+
 void ThirdPersonCameraController::placeCamera(float dt) {
   GameObject* cam = cameraObject.get();
   if (!cam || cam == &gameObject()) return;
   Transform& ct = cam->transform();
   // Moved since the probe placed it (by game code, a script): that is its own position now.
   if (!placed_ || ct.localPosition() != written_) own_ = ct.localPosition();
-  const Transform* parent = ct.parent();
-  Vec3 wanted = (parent ? parent->transformPoint(own_) : own_) + transform().rotation() * shoulderOffset;
   Physics* physics = world().service<Physics>();
+  if (physics) chooseShoulder(*physics, dt);
+  const Transform* parent = ct.parent();
+  Vec3 wanted = (parent ? parent->transformPoint(own_) : own_) + shoulder();
   Vec3 origin = physics ? probeOrigin(*physics) : transform().position();
   Vec3 along = wanted - origin;
   wanted_ = math::length(along);
@@ -140,6 +176,7 @@ void ThirdPersonCameraController::reflect(Reflector& r) {
   r.field("probeEaseOutTime", boom.easeOutTime);
   r.field("shoulderOffset", shoulderOffset);
   r.field("cameraDistance", boom_.distance);  // read-outs of the probe
+  r.field("shoulderSide", side_);
   r.field("wantedCameraDistance", wanted_);
 }
 

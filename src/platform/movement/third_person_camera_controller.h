@@ -38,7 +38,8 @@ class ThirdPersonCameraController : public CameraController {
   float collisionRadius = 0.35f;
   CameraBoomSettings boom;
   // Added to where the camera would be, in this rig's axes (x right, y up): over the shoulder,
-  // the character stands off-centre and what he faces shows beside him.
+  // the character stands off-centre and what he faces shows beside him. With a wall close on
+  // that side the camera crosses over to the other shoulder (and back once it is clear).
   Vec3 shoulderOffset{0, 0, 0};
 
   // The probe and the placing, after every late update (the movement module runs it).
@@ -48,6 +49,9 @@ class ThirdPersonCameraController : public CameraController {
   // How far from the character the camera sits now, and would with nothing in the way.
   float cameraDistance() const { return boom_.distance; }
   float wantedDistance() const { return wanted_; }
+  // Which shoulder the camera is over: 1 the offset's own side, -1 the other, between while
+  // it crosses.
+  float shoulderSide() const { return side_; }
 
   void reflect(Reflector& r) override;
 
@@ -58,11 +62,16 @@ class ThirdPersonCameraController : public CameraController {
   void afterInput(float dt, bool hadInput) override;
 
  private:
-  // Where the probe starts: the pivot moved by the shoulder offset, or short of it when a wall
-  // stands between the character and that point.
+  // Where the probe starts: the pivot, or short of it when a wall stands between the
+  // character and the pivot.
   Vec3 probeOrigin(Physics& physics) const;
   // How far a probe from `from` along `along` gets before something in the way (len if clear).
   float clearance(Physics& physics, const Vec3& from, const Vec3& along, float len) const;
+  // The shoulder offset on the side in use, in world axes.
+  Vec3 shoulder() const;
+  // How far the way from the character to the pivot moved by `offset` is clear.
+  float clearToward(Physics& physics, const Vec3& offset) const;
+  void chooseShoulder(Physics& physics, float dt);
 
   float sinceInput_ = 1e9f;
   float focusHeight_ = 0;  // the pivot's height above the character, as built
@@ -71,6 +80,8 @@ class ThirdPersonCameraController : public CameraController {
   Vec3 own_{0, 0, 0};      // the camera's own local position
   Vec3 written_{0, 0, 0};  // the local position the probe gave it
   bool placed_ = false;
+  float side_ = 1, wantedSide_ = 1;
+  float swapFor_ = 0;  // seconds the other shoulder has been the better one
 };
 
 // The yaw change (degrees) that swings a camera facing `facing` round towards a character moving

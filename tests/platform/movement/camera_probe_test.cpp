@@ -137,13 +137,7 @@ TEST_F(CameraProbe, FollowsWhereGameCodePutsTheCameraAndTheShoulderOffset) {
   EXPECT_NEAR(math::distance(camAt(), expected), 0, 1e-4f);
   frame();
   EXPECT_NEAR(math::distance(mover->seen, mover->place), 0, 1e-5f);
-  // A wall still wins over both; right behind the hero it leaves the camera beside his head,
-  // by the shoulder offset, not in it.
-  GameObject& near = wall(0.4f);
-  frame();
-  EXPECT_GT(camAt().z, -0.4f);
-  EXPECT_NEAR(camAt().x, rig->shoulderOffset.x, 0.15f);
-  s.world.destroy(near);
+  // A wall still wins over both.
   wall(2.0f);
   frame();
   EXPECT_GT(camAt().z, -2.0f);
@@ -153,6 +147,29 @@ TEST_F(CameraProbe, FollowsWhereGameCodePutsTheCameraAndTheShoulderOffset) {
   cam->transform().setLocalPosition({0, 1, -1});
   s.run(2);
   EXPECT_NEAR(math::distance(camAt(), s.camera->transform().transformPoint(Vec3(1, 1.5f, -1))), 0, 1e-3f);
+}
+
+TEST_F(CameraProbe, AWallBesideTheShoulderSendsTheCameraOverTheOtherOne) {
+  rig->shoulderOffset = {1, 0.5f, 0};
+  s.run(0.2f);
+  EXPECT_GT(camAt().x, 0.9f);
+  // A wall along the hero's right, 0.6 m off: no room over that shoulder.
+  GameObject& side = s.world.createObject("Side wall");
+  side.transform().setPosition({0.6f + 0.5f, 10, 0});
+  side.addComponent<BoxCollider>().setSize({1, 20, 40});
+  float last = rig->shoulderSide(), biggestStep = 0;
+  for (int i = 0; i < 120; ++i) {
+    frame();
+    biggestStep = std::max(biggestStep, std::fabs(rig->shoulderSide() - last));
+    last = rig->shoulderSide();
+  }
+  EXPECT_EQ(rig->shoulderSide(), -1.0f);
+  EXPECT_LT(camAt().x, -0.9f);
+  EXPECT_LT(biggestStep, 0.1f);  // it crosses behind the head, it does not jump
+  s.world.destroy(side);
+  s.run(1.5f);
+  EXPECT_EQ(rig->shoulderSide(), 1.0f);  // back over the right shoulder once clear
+  EXPECT_GT(camAt().x, 0.9f);
 }
 
 TEST_F(CameraProbe, APivotPushedIntoAWallIsProbedFromTheHero) {
