@@ -106,9 +106,10 @@ void EffectsPass::prepare(World& world, const View& view, PreparedEffects& out) 
 }
 
 void EffectsPass::submit(const PreparedEffects& p, TextureCache& textures, RenderStats& stats, GLuint depth,
-                         Vec2 targetSize) {
+                         bool testDepth, Vec2 targetSize) {
   if (p.lines.empty() && p.particles.empty()) return;
-  glEnable(GL_DEPTH_TEST);
+  if (testDepth) glDisable(GL_DEPTH_TEST);
+  else glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   useAlphaBlending();
@@ -117,6 +118,7 @@ void EffectsPass::submit(const PreparedEffects& p, TextureCache& textures, Rende
   glActiveTexture(GL_TEXTURE0);
   program_.use();
   program_.set("uTarget", targetSize);
+  program_.set("uTestDepth", testDepth ? 1.0f : 0.0f);
   // Lines are thin: where a web meets a wall it should look attached, not faded.
   draw(p, p.lines, textures.white(), 0.0f, stats);
   draw(p, p.particles, textures.get(builtinTexture("dot")), kSoftDistance, stats);

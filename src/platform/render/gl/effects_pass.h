@@ -46,9 +46,11 @@ class EffectsPass {
 
   bool init(bool gles, std::string& error);
   static void prepare(World& world, const View& view, PreparedEffects& out);
-  // `depth` is the scene's depth (`targetSize` pixels) the particles fade against.
+  // `depth` is the scene's depth (`targetSize` pixels) the particles fade against; with
+  // `testDepth` the effects test against it themselves (no depth buffer is bound), else GL's
+  // depth test does.
   void submit(const PreparedEffects& p, TextureCache& textures, RenderStats& stats, GLuint depth,
-              Vec2 targetSize);
+              bool testDepth, Vec2 targetSize);
   // How far (metres) in front of a wall or the ground a particle starts to fade out.
   static constexpr float kSoftDistance = 0.5f;
 

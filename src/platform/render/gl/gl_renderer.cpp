@@ -98,9 +98,10 @@ void GlRenderer::submit(World& world) {
     if (cam.clearFlags == CameraClear::Skybox) scene_.submitSky(f.scene.view, cam, settings, stats_);
     glDisable(GL_SCISSOR_TEST);
     scene_.submitTransparent(f.scene, stats_);
-    target_.copyDepth();
-    effects_.submit(f.effects, textures_, stats_, target_.depthCopy(),
+    target_.beginEffects();
+    effects_.submit(f.effects, textures_, stats_, target_.depthTexture(), target_.active(),
                     Vec2(static_cast<float>(width_), static_cast<float>(height_)));
+    target_.endEffects();
   }
   target_.present();
   begin2d(width_, height_);

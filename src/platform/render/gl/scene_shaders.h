@@ -126,6 +126,7 @@ uniform highp sampler2D uDepth;  // the scene's depth under the effects
 uniform vec2 uTarget;            // its size in pixels
 uniform vec2 uNearFar;
 uniform float uSoft;             // fade distance where a quad meets geometry; 0: none
+uniform float uTestDepth;        // 1: no depth buffer is bound, test against uDepth here
 uniform vec3 uFogColor;
 uniform vec2 uFog;
 uniform vec3 uEye;
@@ -136,10 +137,9 @@ float eyeDepth(float d) {
 }
 void main() {
   vec4 c = texture(uTex, vUv) * vColor;
-  if (uSoft > 0.0) {
-    float scene = eyeDepth(texture(uDepth, gl_FragCoord.xy / uTarget).r);
-    c.a *= clamp((scene - eyeDepth(gl_FragCoord.z)) / uSoft, 0.0, 1.0);
-  }
+  float sceneDepth = texture(uDepth, gl_FragCoord.xy / uTarget).r;
+  if (uTestDepth > 0.5 && gl_FragCoord.z > sceneDepth) discard;
+  if (uSoft > 0.0) c.a *= clamp((eyeDepth(sceneDepth) - eyeDepth(gl_FragCoord.z)) / uSoft, 0.0, 1.0);
   float fog = uFog.y > uFog.x ? clamp((distance(uEye, vWorld) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
   fragColor = vec4(mix(c.rgb, uFogColor, fog), c.a);
 }

@@ -30,10 +30,10 @@ SceneTarget::~SceneTarget() {
 
 void SceneTarget::release() {
   if (fbo_) glDeleteFramebuffers(1, &fbo_);
-  if (copyFbo_) glDeleteFramebuffers(1, &copyFbo_);
-  for (GLuint t : {colorTex_, depthTex_, copyTex_})
+  if (effectsFbo_) glDeleteFramebuffers(1, &effectsFbo_);
+  for (GLuint t : {colorTex_, depthTex_})
     if (t) glDeleteTextures(1, &t);
-  fbo_ = copyFbo_ = colorTex_ = depthTex_ = copyTex_ = 0;
+  fbo_ = effectsFbo_ = colorTex_ = depthTex_ = 0;
   width_ = height_ = 0;
 }
 
@@ -41,13 +41,9 @@ bool SceneTarget::build(int w, int h) {
   release();
   colorTex_ = texture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, w, h);
   depthTex_ = texture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, w, h);
-  copyTex_ = texture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, w, h);
-  glGenFramebuffers(1, &copyFbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, copyFbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, copyTex_, 0);
-  GLenum none = GL_NONE;
-  glDrawBuffers(1, &none);
-  glReadBuffer(GL_NONE);
+  glGenFramebuffers(1, &effectsFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, effectsFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex_, 0);
   bool ok = complete();
   glGenFramebuffers(1, &fbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
@@ -77,12 +73,12 @@ bool SceneTarget::begin(int w, int h) {
   return true;
 }
 
-void SceneTarget::copyDepth() {
-  if (!active_) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFbo_);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+void SceneTarget::beginEffects() {
+  if (active_) glBindFramebuffer(GL_FRAMEBUFFER, effectsFbo_);
+}
+
+void SceneTarget::endEffects() {
+  if (active_) glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 
 void SceneTarget::present() {
