@@ -4,6 +4,8 @@
 
 #include "platform/core/core.h"
 #include "platform/movement/inputs.h"
+#include "platform/movement/module.h"
+#include "platform/movement/third_person_camera_controller.h"
 #include "platform/movement/walker_controller.h"
 #include "platform/movement/walker_step.h"
 #include "platform/physics/collider.h"
@@ -89,6 +91,41 @@ void BM_WalkerControllerStep60(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kSteps);
 }
 BENCHMARK(BM_WalkerControllerStep60)->Arg(0)->Arg(1);
+
+// The third-person camera's probe and placing for one frame, in a street of 300 buildings, the
+// camera turning round a hero backed against one of them (half the frames pulled in).
+void BM_CameraProbeFrame(benchmark::State& state) {
+  Log::setEcho(false);
+  World world;
+  physics::install(world);
+  movement::install(world);
+  for (int i = 0; i < 300; ++i) {
+    GameObject& b = world.createObject("Building");
+    b.transform().setPosition({(i % 2 ? 14.0f : -14.0f) + static_cast<float>(i % 3), 10, 20.0f * static_cast<float>(i / 2)});
+    b.addComponent<BoxCollider>().setSize({12, 20, 18});
+  }
+  GameObject& hero = world.createObject("Hero");
+  hero.transform().setPosition({-7.4f, 0, 100});
+  hero.addComponent<Rigidbody>().setUseGravity(false);
+  hero.addComponent<CapsuleCollider>();
+  auto& walker = hero.addComponent<WalkerController>();
+  walker.setEnabled(false);
+  GameObject& pivot = world.createObject("Rig", &hero.transform());
+  pivot.transform().setLocalPosition({0, 2.4f, 0});
+  world.createObject("Camera", &pivot.transform()).transform().setLocalPosition({0, 2.6f, -7});
+  auto& rig = pivot.addComponent<ThirdPersonCameraController>();
+  rig.shoulderOffset = {1.7f, 0.5f, 0};
+  world.step(1.0f / 60.0f);
+  float yaw = 0;
+  for (auto _ : state) {
+    yaw += 3;
+    rig.setRotationAngles(yaw, 10);
+    rig.placeCamera(1.0f / 60.0f);
+    rig.restoreCamera();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CameraProbeFrame);
 
 }  // namespace
 }  // namespace vorn

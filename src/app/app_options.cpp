@@ -14,12 +14,23 @@ bool parseNumber(std::string_view s, T& out) {
 }  // namespace
 
 const char* usageText() {
-  return "usage: vorn [--headless] [--script FILE] [--frames N] [--dump FILE] [--save-dir DIR]\n"
-         "            [--seed N] [--fps N] [--screenshot FILE] [--size WxH] [--scene NAME|FILE]\n"
-         "  (no options)        play in a window\n"
+  return "usage: vorn [OPTIONS]\n"
+         "  (no options)        play in a window (1280x720, F11 fullscreen)\n"
          "  --headless          run with no window and no sound, at a fixed frame time\n"
-         "  --screenshot FILE   render after --frames N (and --script) into a PNG and exit\n"
-         "  --scene NAME|FILE   start in another scene: a registered name, or a scene file (.json)\n";
+         "  --screenshot FILE   render after the script and --frames into a PNG, and exit\n"
+         "  --script FILE       run a script of commands first (headless and screenshot runs)\n"
+         "  --frames N          then run N more frames (a screenshot's default: 2)\n"
+         "  --dump FILE         then write the state as JSON (headless runs)\n"
+         "  --fps N             the fixed frame rate of headless and screenshot runs (default 60)\n"
+         "  --seed N            the seed of the game's one random source (default 1)\n"
+         "  --save-dir DIR      keep the saved game in DIR instead of the user's data folder\n"
+         "                      ($XDG_DATA_HOME/vorn or ~/.local/share/vorn), in a window too\n"
+         "  --scene NAME|FILE   start in another scene: a registered name, or a scene file (.json)\n"
+         "  --size WxH          the window's (or headless screen's) size in pixels\n"
+         "  --help              print this and exit\n"
+         "exit codes: 0 done, 1 could not start (bad content, no OpenGL), 2 bad command line,\n"
+         "            3 the script failed, 4 the run finished but its --dump or picture could\n"
+         "            not be written\n";
 }
 
 std::optional<AppOptions> parseArgs(int argc, const char* const* argv, std::string& error) {
@@ -36,7 +47,10 @@ std::optional<AppOptions> parseArgs(int argc, const char* const* argv, std::stri
       return true;
     };
     std::string_view v;
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      o.mode = AppMode::Help;
+      return o;
+    } else if (a == "--headless") {
       headless = true;
     } else if (a == "--script" || a == "--dump" || a == "--save-dir" || a == "--screenshot" || a == "--scene") {
       if (!value(v)) return std::nullopt;

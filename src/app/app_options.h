@@ -6,7 +6,14 @@
 
 namespace vorn {
 
-enum class AppMode { Window, Headless, Screenshot };
+enum class AppMode { Window, Headless, Screenshot, Help };
+
+// What a run tells its caller (the usage text lists them).
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitCannotStart = 1;    // bad content, no GL context, ...
+inline constexpr int kExitBadCommandLine = 2;
+inline constexpr int kExitScriptFailed = 3;
+inline constexpr int kExitOutputNotWritten = 4;  // the run finished; its --dump or picture did not
 
 struct AppOptions {
   AppMode mode = AppMode::Window;
@@ -22,6 +29,7 @@ struct AppOptions {
 };
 
 // Parses argv; on bad input returns nullopt and fills `error` (the caller prints usage, exits 2).
+// --help anywhere gives the Help mode.
 std::optional<AppOptions> parseArgs(int argc, const char* const* argv, std::string& error);
 const char* usageText();
 

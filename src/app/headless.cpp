@@ -23,7 +23,7 @@ int runHeadless(const AppOptions& o) {
   std::string error;
   if (!startScene(world, o.scene, error)) {
     std::fprintf(stderr, "vorn: %s\n", error.c_str());
-    return 1;
+    return kExitCannotStart;
   }
   const float dt = 1.0f / static_cast<float>(o.fps);
   ScriptContext ctx{world};
@@ -40,22 +40,22 @@ int runHeadless(const AppOptions& o) {
       ScriptResult r = runScriptFile(ctx, o.script);
       if (!r.ok) {
         std::fprintf(stderr, "vorn: script %s: %s\n", o.script.c_str(), r.message.c_str());
-        return 3;
+        return kExitScriptFailed;
       }
     }
     if (o.frames) ctx.advance(*o.frames);
   } catch (const DataError& e) {
     std::fprintf(stderr, "vorn: %s\n", e.what());
-    return 1;
+    return kExitCannotStart;
   }
   if (!o.dump.empty()) {
     std::string err;
     if (!writeDump(world, o.dump, err)) {
-      std::fprintf(stderr, "vorn: %s\n", err.c_str());
-      return 1;
+      std::fprintf(stderr, "vorn: the run finished, but %s\n", err.c_str());
+      return kExitOutputNotWritten;
     }
   }
-  return 0;
+  return kExitDone;
 }
 
 }  // namespace vorn

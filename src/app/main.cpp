@@ -12,7 +12,11 @@ int main(int argc, char** argv) {
   auto options = vorn::parseArgs(argc, argv, error);
   if (!options) {
     std::fprintf(stderr, "vorn: %s\n%s", error.c_str(), vorn::usageText());
-    return 2;
+    return vorn::kExitBadCommandLine;
+  }
+  if (options->mode == vorn::AppMode::Help) {
+    std::fputs(vorn::usageText(), stdout);
+    return vorn::kExitDone;
   }
   if (options->mode == vorn::AppMode::Headless) return vorn::runHeadless(*options);
   return vorn::runWindow(*options);

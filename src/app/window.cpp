@@ -17,7 +17,7 @@ int fail(const std::string& why) {
   SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "vorn: %s", why.c_str());
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vorn", why.c_str(), nullptr);
 #endif
-  return 1;
+  return kExitCannotStart;
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "app/screenshot.h"
 #include "app/script.h"
 #include "app/window_bench_scene.h"
+#include "app/window_lifecycle.h"
 #include "app/window_test_scene.h"
 #include "app/start_scene.h"
 #include "platform/ads/ads.h"
@@ -20,6 +21,7 @@
 #include "platform/input/sdl/sdl_input.h"
 #include "platform/math/random.h"
 #include "platform/render/developer_tools.h"
+#include "platform/save/save_store.h"
 #include "platform/ui/event_system.h"
 #ifdef __ANDROID__
 #include <jni.h>
@@ -78,14 +80,12 @@ void WindowApp::syncAudioPause() {
   if (auto* audio = world_.service<Audio>()) audio->setPaused("window", pause);
 }
 
+// In the background time stands still (the loop stops stepping the world) and sound stops;
+// coming back goes on from there. What going away does to the game is the AppLifecycle's.
 void WindowApp::setPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   syncAudioPause();
-  if (!paused) return;
-  // Fingers and keys held when the game went to the background are let go.
-  if (Input* in = world_.service<Input>()) in->injectReleaseAll();
-  if (auto* ev = world_.service<EventSystem>()) ev->releaseAll();
 }
 
 void WindowApp::handle(const SDL_Event& e) {
@@ -94,21 +94,11 @@ void WindowApp::handle(const SDL_Event& e) {
     return;
   }
   if (handleAppEvent(world_, e)) return setPaused(AppLifecycle::of(world_).inBackground());
-  if (e.type == SDL_WINDOWEVENT) {
-    switch (e.window.event) {
-      case SDL_WINDOWEVENT_FOCUS_LOST:
-      case SDL_WINDOWEVENT_MINIMIZED:
-      case SDL_WINDOWEVENT_HIDDEN:
-        setPaused(!screenshot_);
-        break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED:
-      case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_SHOWN:
-        setPaused(false);
-        break;
-      default:
-        break;
-    }
+  // A window losing focus or minimised is a phone's app in the background (screenshots go on).
+  if (std::optional<bool> away = backgroundChange(e); away && !screenshot_) {
+    AppLifecycle& life = AppLifecycle::of(world_);
+    *away ? life.enterBackground() : life.enterForeground();
+    setPaused(*away);
   }
   if (e.type == SDL_KEYDOWN && !e.key.repeat) {
     if (e.key.keysym.sym == SDLK_F11) return window_.toggleFullscreen();
@@ -197,7 +187,7 @@ int WindowApp::runScreenshot() {
     ScriptResult r = runScriptFile(ctx, options_.script);
     if (!r.ok) {
       std::fprintf(stderr, "vorn: script %s: %s\n", options_.script.c_str(), r.message.c_str());
-      return 3;
+      return kExitScriptFailed;
     }
   }
   // Two frames at least: Dear ImGui lays windows out on the first and shows them on the next.
@@ -208,10 +198,10 @@ int WindowApp::runScreenshot() {
   std::vector<unsigned char> px = gl::GlRenderer::readPixels(width_, height_);
   std::string error;
   if (!writePng(options_.screenshot, px, width_, height_, error)) {
-    std::fprintf(stderr, "vorn: %s\n", error.c_str());
-    return 1;
+    std::fprintf(stderr, "vorn: the run finished, but %s\n", error.c_str());
+    return kExitOutputNotWritten;
   }
-  return 0;
+  return kExitDone;
 }
 
 }  // namespace vorn

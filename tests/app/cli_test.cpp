@@ -99,6 +99,40 @@ TEST(Cli, RunsAnySceneFileAndStopsOnBadContentWithOneLine) {
   fs::remove_all(saveDir);
 }
 
+TEST(Cli, HelpPrintsTheUsageOfEveryFlagAndExitsZero) {
+  for (const char* flag : {"--help", "-h", "--headless --help"}) {
+    RunResult r = runVorn(flag);
+    EXPECT_EQ(r.code, 0) << flag;
+    EXPECT_EQ(r.out, vorn::usageText()) << flag;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+  }
+  // Every flag the parser takes is in the usage, and in the README.
+  std::ifstream readme(std::string(VORN_SOURCE_DIR) + "/README.md");
+  std::stringstream text;
+  text << readme.rdbuf();
+  for (const char* flag : {"--headless", "--screenshot", "--script", "--frames", "--dump", "--fps", "--seed",
+                           "--save-dir", "--scene", "--size", "--help"}) {
+    EXPECT_NE(std::string(vorn::usageText()).find(flag), std::string::npos) << flag;
+    EXPECT_NE(text.str().find(flag), std::string::npos) << flag << " is not in the README";
+  }
+  // A bad command line shows the usage too, on standard error, and exits 2.
+  RunResult bad = runVorn("--frames");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("--frames needs a value"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("usage: vorn"), std::string::npos);
+}
+
+TEST(Cli, ARunThatCannotWriteItsDumpSaysSoWithItsOwnExitCode) {
+  fs::path saveDir = fs::temp_directory_path() / ("vorn_save_dump_" + std::to_string(::getpid()));
+  RunResult r = runVorn("--headless --frames 2 --save-dir " + saveDir.string() +
+                        " --dump /nonexistent-folder/state.json");
+  EXPECT_EQ(r.code, 4);
+  EXPECT_NE(r.err.find("the run finished, but cannot write the dump to '/nonexistent-folder/state.json'"),
+            std::string::npos)
+      << r.err;
+  fs::remove_all(saveDir);
+}
+
 TEST(Cli, SameSeedAndScriptGiveTheSameDump) {
   fs::path saveA = fs::temp_directory_path() / ("vorn_sa_" + std::to_string(::getpid()));
   fs::path saveB = fs::temp_directory_path() / ("vorn_sb_" + std::to_string(::getpid()));

@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/window_test_scene.h"
 #include "platform/core/core.h"
@@ -187,6 +188,38 @@ TEST(ScreenshotScripted, InterstitialCoversTheGameWithItsCloseButton) {
   EXPECT_GT(close.x + close.y + close.z, 2.4f);
   Vec3 sky = pic->at(40, 2);
   EXPECT_LT(sky.x + sky.y + sky.z, 0.5f);
+}
+
+// The hero's chest close up, in two consecutive frames of his idle: the red trim on his chest
+// shows whole in both, with no stripes of the suit through it (two faces sharing a plane
+// flicker between frames as the body breathes).
+TEST(ScreenshotPicture, TheHerosChestTrimDoesNotFlicker) {
+  fs::path base = fs::temp_directory_path() / ("vorn_chest_" + std::to_string(::getpid()));
+  const std::string scene = std::string(VORN_APP_TEST_DIR) + "/hero_chest.json";
+  std::vector<Picture> frames;
+  for (int n : {20, 21}) {
+    fs::path file = base.string() + "_" + std::to_string(n) + ".png";
+    RunResult r = vorn("--screenshot " + file.string() + " --frames " + std::to_string(n) + " --scene " + scene +
+                       " --save-dir " + base.string());
+    if (noGl(r)) GTEST_SKIP() << "no GL context";
+    ASSERT_EQ(r.code, 0) << r.err;
+    frames.push_back(load(file));
+    fs::remove(file);
+  }
+  fs::remove_all(base);
+  // The middle of the trim, clear of the gloves and the on-screen buttons.
+  int total = 0, notTrim = 0, changed = 0;
+  for (int y = 320; y < 510; y += 2)
+    for (int x = 400; x < 880; x += 2) {
+      ++total;
+      for (const Picture& p : frames) {
+        Vec3 c = p.at(x, y);
+        notTrim += c.x > 2 * c.y && c.x > 2 * c.z ? 0 : 1;
+      }
+      changed += glm::distance(frames[0].at(x, y), frames[1].at(x, y)) > 0.1f ? 1 : 0;
+    }
+  EXPECT_EQ(notTrim, 0) << "of " << 2 * total << " pixels";
+  EXPECT_EQ(changed, 0) << "of " << total << " pixels";
 }
 
 TEST(ScreenshotFailures, OneClearLineAndExitCodeOne) {

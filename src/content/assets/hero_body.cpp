@@ -19,7 +19,8 @@ constexpr PartDef kParts[] = {
     {"Hips", MeshKind::Box, {0, 0.1f, 0}, {0.5f, 0.08f, 0.33f}, kBelt},
     {"Spine", MeshKind::Box, {0, 0.15f, 0}, {0.52f, 0.32f, 0.32f}, kSuit},
     {"Chest", MeshKind::Box, {0, 0.14f, 0.01f}, {0.82f, 0.42f, 0.44f}, kSuit},
-    {"Chest", MeshKind::Box, {0, 0.16f, 0.2f}, {0.5f, 0.2f, 0.06f}, kTrim},
+    // The trim stands 1.5 cm proud of the chest's front (0.23): a shared plane flickers.
+    {"Chest", MeshKind::Box, {0, 0.16f, 0.215f}, {0.5f, 0.2f, 0.06f}, kTrim},
     {"Chest", MeshKind::Sphere, {-0.38f, 0.26f, 0}, {0.34f, 0.3f, 0.34f}, kSuit},
     {"Chest", MeshKind::Sphere, {0.38f, 0.26f, 0}, {0.34f, 0.3f, 0.34f}, kSuit},
     {"Neck", MeshKind::Capsule, {0, 0.02f, 0}, {0.2f, 0.08f, 0.2f}, kSkin},

@@ -164,19 +164,27 @@ void addCameraRig(World& world, GameObject& hero) {
   GameObject& rig = world.createObject("CameraRig", &hero.transform());
   rig.transform().setLocalPosition(Vec3(0, 2.4f, 0));
   rig.addComponent<CameraMouseInput>();
-  rig.addComponent<ThirdPersonCameraController>();
+  auto& controller = rig.addComponent<ThirdPersonCameraController>();
+  // The camera stays out of the ground and the buildings, never out of people.
+  controller.collisionLayers = layerBit(0) | layerBit(kBuildingsLayer);
+  // Over the right shoulder and from a little above: the hero is big enough to hide a thug
+  // right in front of him from a camera straight behind.
+  controller.shoulderOffset = Vec3(1.7f, 0.5f, 0);
   GameObject& target = world.createObject("CameraTarget", &rig.transform());
   target.transform().setLocalPosition(CameraTragetFIX::kGroundPosition);
   target.addComponent<CameraTragetFIX>().anim = hero.getComponentInChildren<Animator>();
   GameObject& cam = world.createObject("Main Camera", &rig.transform());
   cam.setTag("MainCamera");
+  controller.cameraObject = &cam;  // the camera, not the target it follows
   auto& follow = cam.addComponent<LocalFollow>();
   follow.target = &target;
   follow.offset = Vec3(0, 1.9f, -5.8f);  // behind and above the target
   follow.smoothTime = 0.45f;
   follow.snap();
   cam.transform().setLocalEulerAngles(Vec3(13, 0, 0));
-  cam.addComponent<Camera>().fieldOfView = 55;
+  auto& camera = cam.addComponent<Camera>();
+  camera.fieldOfView = 55;
+  camera.nearClipPlane = 0.2f;  // inside the probe's radius
   cam.addComponent<AudioListener>();
   hero.getComponent<WalkerController>()->cameraTransform = &cam;
 }

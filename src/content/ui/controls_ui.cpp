@@ -11,6 +11,7 @@
 #include "platform/core/core.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/slider.h"
@@ -46,9 +47,35 @@ GameObject& fightButton(World& world, GameObject& parent, const char* name, Vec2
   return obj;
 }
 
-// A display bar: background, fill and an optional caption; not draggable.
+// What a bar shows, at its left end: an icon standing over the end and a caption inside.
+struct BarLabel {
+  const char* icon;
+  Color iconColor;
+  const char* caption;
+};
+
+void labelBar(World& world, GameObject& bar, Vec2 size, const BarLabel& l) {
+  const float iconSize = size.y * 1.5f;
+  GameObject& icon = placed(world, bar, "Icon", {0, 0.5f}, {0, 0}, {iconSize, iconSize});
+  image(icon, l.iconColor, l.icon).raycastTarget = false;
+  const int fontSize = static_cast<int>(size.y * 0.55f);
+  // A dark copy a little below and right makes the caption read over the fill and the empty bar.
+  for (bool shadow : {true, false}) {
+    GameObject& obj = placed(world, bar, shadow ? "CaptionShadow" : "Caption", {0, 0.5f},
+                             {iconSize * 0.6f + (shadow ? 2.0f : 0.0f), shadow ? -2.0f : 0.0f},
+                             {size.x - iconSize, size.y}, {0, 0.5f});
+    auto& t = obj.addComponent<Text>();
+    t.text = l.caption;
+    t.fontSize = fontSize;
+    t.color = shadow ? Color(0, 0, 0, 0.7f) : Color(1, 1, 1, 1);
+    t.alignment = TextAnchor::MiddleLeft;
+    t.fontStyle = FontStyle::Bold;
+  }
+}
+
+// A display bar: background, fill and its label; not draggable.
 GameObject& bar(World& world, GameObject& parent, const char* name, Vec2 pos, Vec2 size, Color fillColor,
-                float value) {
+                float value, const BarLabel& l) {
   GameObject& obj = placed(world, parent, name, kTopLeft, pos, size, {0, 1});
   image(obj, Color(0.05f, 0.05f, 0.08f, 0.75f)).raycastTarget = false;
   GameObject& area = element(world, obj, "Fill Area");
@@ -60,6 +87,7 @@ GameObject& bar(World& world, GameObject& parent, const char* name, Vec2 pos, Ve
   s.interactable = false;
   s.fillRect = &fill;
   s.setValue(value);
+  labelBar(world, obj, size, l);
   return obj;
 }
 
@@ -84,11 +112,15 @@ GameObject& deadDialog(World& world, GameObject& canvas) {
   image(panel, Color(0.08f, 0.05f, 0.06f, 0.94f));
   GameObject& title = placed(world, panel, "Title", {0.5f, 1}, {0, -120}, {700, 140});
   label(world, title, "YOU DIED", 96, Color(0.95f, 0.25f, 0.2f));
+  // The default button: a light ring round it says Enter, Space and Escape answer it too.
+  GameObject& ring = placed(world, panel, "DefaultRing", {0.5f, 0}, {0, 110}, {376, 136});
+  image(ring, Color(1, 0.92f, 0.7f, 0.9f)).raycastTarget = false;
   GameObject& restart = placed(world, panel, "Restart", {0.5f, 0}, {0, 110}, {360, 120});
   image(restart, Color(0.9f, 0.6f, 0.12f));
   label(world, restart, "RESTART", 48, Color(0.1f, 0.05f, 0.02f));
   restart.addComponent<Button>().onClick.addCall(&restart, "DeadController", "On_Restart");
   restart.addComponent<DeadController>();
+  dialog.addComponent<DialogKeys>().defaultButton = &restart;
   dialog.setActive(false);
   return dialog;
 }
@@ -139,7 +171,8 @@ GameObject& buildCanvas(World& world) {
   clap.addComponent<MyButton>();
   bm.Clap = &clap;
 
-  bm.PowerBar = &bar(world, controls, "PowerBar", {40, -112}, {440, 34}, Color(0.35f, 0.7f, 1.0f), 1);
+  bm.PowerBar = &bar(world, controls, "PowerBar", {40, -112}, {440, 34}, Color(0.35f, 0.7f, 1.0f), 1,
+                     {"bolt", Color(1.0f, 0.85f, 0.25f), "POWER"});
   GameObject& plus = placed(world, controls, "PlusAdder", kTopLeft, {530, -129}, {76, 76});
   image(plus, Color(0.3f, 0.85f, 0.35f), "dot");
   label(world, plus, "+", 56);
@@ -147,7 +180,8 @@ GameObject& buildCanvas(World& world) {
   plus.setActive(false);
   bm.PlusAdder = &plus;
 
-  GameObject& health = bar(world, canvas, "HealthBar", {40, -40}, {600, 52}, Color(0.2f, 0.85f, 0.3f), 1);
+  GameObject& health = bar(world, canvas, "HealthBar", {40, -40}, {600, 52}, Color(0.2f, 0.85f, 0.3f), 1,
+                           {"heart", Color(0.95f, 0.2f, 0.25f), "HEALTH"});
   health.setTag("HealthUI");
   addHud(world, canvas);
 

@@ -72,12 +72,59 @@ void Input::beginFrame(float unscaledDt) {
     if (!touchById(id) && !(id < 0 && id >= kMouseMiddle && mouseHeld_[-1 - id])) pressPositions_.erase(id);
   liftedThisFrame_.clear();
   pointerEvents_.clear();
+  // Each key, button and finger, and the mouse, is a stream: at an event that would undo what
+  // its stream did this frame, the stream stops until the next frame. A backlog this long is
+  // no tapping any more (a stalled frame): it is applied whole.
+  constexpr size_t kMaxBacklog = 256;
+  const bool spread = queue_.size() <= kMaxBacklog;
+  std::deque<Event> waiting;
+  std::unordered_set<std::string> stopped;
   while (!queue_.empty()) {
     Event e = std::move(queue_.front());
     queue_.pop_front();
-    apply(e);
+    std::string stream = streamOf(e);
+    // A release of everything waits behind any stopped stream, and everything behind it.
+    bool wait = spread && (stopped.count(stream) || stopped.count("*") ||
+                           (e.kind == Event::ReleaseAll && !stopped.empty()) || undoesThisFrame(e));
+    if (wait) {
+      stopped.insert(std::move(stream));
+      waiting.push_back(std::move(e));
+    } else {
+      apply(e);
+    }
   }
+  queue_ = std::move(waiting);
   updateAxes(unscaledDt);
+}
+
+std::string Input::streamOf(const Event& e) {
+  switch (e.kind) {
+    case Event::Key: return "k:" + e.name;
+    case Event::PadButton: return "b:" + e.name;
+    case Event::PadAxis: return "a:" + std::to_string(e.id);
+    case Event::MouseMove:
+    case Event::MouseButton: return "m";
+    case Event::Touch: return "t:" + std::to_string(e.id);
+    case Event::ReleaseAll: break;
+  }
+  return "*";
+}
+
+bool Input::undoesThisFrame(const Event& e) const {
+  switch (e.kind) {
+    case Event::Key: return (e.down ? keysUp_ : keysDown_).count(e.name) != 0;
+    case Event::PadButton: return (e.down ? padUp_ : padDown_).count(e.name) != 0;
+    case Event::MouseButton: return e.id >= 0 && e.id < 3 && (e.down ? mouseUp_ : mouseDown_)[e.id];
+    case Event::Touch:
+      if (e.action == PointerAction::Down)
+        return std::find(liftedThisFrame_.begin(), liftedThisFrame_.end(), e.id) != liftedThisFrame_.end();
+      if (e.action == PointerAction::Up) {
+        const Touch* t = touchById(e.id);
+        return t && t->phase == TouchPhase::Began;
+      }
+      return false;
+    default: return false;
+  }
 }
 
 void Input::apply(const Event& e) {

@@ -10,6 +10,11 @@
 // order kInputOrder), so one frame sees a consistent state: keys that went down this frame,
 // touches that began, moved or ended, and the ordered list of pointer events that the UI
 // event system dispatches right after.
+//
+// No tap is lost, whatever the frame rate: a key, gamepad button, mouse button or finger that
+// went down and up again between two frames is seen held for one frame and released in the
+// next (the lift, and what followed it on that key, button, mouse or finger, waits a frame),
+// so whatever polls held state once a frame sees the press.
 #pragma once
 #include <deque>
 #include <string>
@@ -145,6 +150,10 @@ class Input {
  private:
   struct Event;
   void apply(const Event& e);
+  // Whether `e` would undo a change its key, button or finger already made this frame.
+  bool undoesThisFrame(const Event& e) const;
+  // The key, button, finger or mouse an event belongs to ("*": all of them).
+  static std::string streamOf(const Event& e);
   void applyTouch(const Event& e);
   void applyMouseButton(int button, bool down);
   void updateAxes(float dt);

@@ -4,7 +4,8 @@
 
 namespace vorn::movement {
 
-// Nothing global to add yet; kept so the app installs every package the same way.
+// The third-person rigs' camera probe: placed after every late update, given back before the
+// next frame.
 void install(World& world);
 
 }  // namespace vorn::movement

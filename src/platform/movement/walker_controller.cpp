@@ -25,7 +25,10 @@ void WalkerController::onCreate() {
   }
 }
 
-void WalkerController::onEnable() { resume_ = true; }
+void WalkerController::onEnable() {
+  resume_ = true;
+  jumpSeen_ = false;
+}
 
 void WalkerController::onDisable() { plant(false); }
 
@@ -70,7 +73,8 @@ void WalkerController::fixedUpdate() {
   }
   WalkerInput in;
   in.moveDirection = inputDirection(up);
-  in.jumpHeld = input_ && input_->IsJumpKeyPressed();
+  in.jumpHeld = (input_ && input_->IsJumpKeyPressed()) || jumpSeen_;
+  jumpSeen_ = false;
   in.up = up;
   in.bodyVelocity = bodyVelocity;
   in.bodyGravity = -glm::dot(body_->gravity(), up);
@@ -85,6 +89,10 @@ void WalkerController::fixedUpdate() {
   plant(state_.grounded());
   if (ev.landed) onLand.invoke(ev.landMomentum);
   if (ev.jumped) onJump.invoke(ev.jumpMomentum);
+}
+
+void WalkerController::update() {
+  if (input_ && input_->IsJumpKeyPressed()) jumpSeen_ = true;
 }
 
 void WalkerController::reflect(Reflector& r) {

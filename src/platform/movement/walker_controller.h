@@ -3,7 +3,8 @@
 // velocity. It applies its own gravity while the body's gravity flag is off (and, while it is on,
 // only what the engine's gravity lacks of its own). Disabled, it leaves the body alone and its
 // velocity and grounded state keep their last values; enabled again, it takes the body's
-// velocity over so a swing or a wall run hands back smoothly.
+// velocity over so a swing or a wall run hands back smoothly. A jump held in any frame counts at
+// the next physics step, so a tap shorter than a step still jumps at a high frame rate.
 #pragma once
 #include <cstdint>
 
@@ -52,6 +53,7 @@ class WalkerController : public CharacterController {
   void onEnable() override;
   void onDisable() override;
   void fixedUpdate() override;
+  void update() override;
 
  private:
   Vec3 inputDirection(const Vec3& up) const;
@@ -64,6 +66,7 @@ class WalkerController : public CharacterController {
   GroundProbe ground_;
   bool resume_ = true;  // take the body's velocity over at the next step
   float ownMass_ = 0;   // the body's mass while the planted one stands in (0: not planted)
+  bool jumpSeen_ = false;  // jump held in a frame since the last step
 };
 
 }  // namespace vorn

@@ -70,6 +70,12 @@ class Physics {
                uint32_t mask = kDefaultQueryMask, QueryTriggers triggers = QueryTriggers::UseGlobal);
   bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
                uint32_t mask = kDefaultQueryMask, QueryTriggers triggers = QueryTriggers::UseGlobal);
+  // Nearest hit of a sphere of `radius` swept from `origin` along `direction` within maxDistance:
+  // `distance` is how far its centre got, `point` where it touched. Colliders the sphere
+  // already touches at `origin` are not hit (as a ray starting inside a collider).
+  bool sphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
+                  float maxDistance = kInfinity, uint32_t mask = kDefaultQueryMask,
+                  QueryTriggers triggers = QueryTriggers::UseGlobal);
   // Every collider touching the sphere, in creation order.
   std::vector<Collider*> overlapSphere(const Vec3& center, float radius, uint32_t mask = kDefaultQueryMask,
                                        QueryTriggers triggers = QueryTriggers::UseGlobal);

@@ -100,7 +100,62 @@ void forEachTouching(Scene& scene, const Vec3& center, float radius, uint32_t ma
   }
 }
 
+// Nearest sweep hit among the colliders that pass the layers and trigger rule, leaving out those
+// the sphere touched where it started.
+struct NearestSweep : btCollisionWorld::ConvexResultCallback {
+  NearestSweep(const Scene& s, uint32_t mask, bool triggers, const std::vector<ColliderRec*>& skip)
+      : scene(s), layers(mask), withTriggers(triggers), skipped(skip) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return passes(proxy, layers, withTriggers); }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    ColliderRec* rec = scene.colliderOf(r.m_hitCollisionObject, child);
+    if (!rec || !onLayers(rec, layers) || (rec->trigger && !withTriggers)) return m_closestHitFraction;
+    if (std::find(skipped.begin(), skipped.end(), rec) != skipped.end()) return m_closestHitFraction;
+    if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    hit = rec;
+    point = r.m_hitPointLocal;
+    normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    return r.m_hitFraction;
+  }
+  const Scene& scene;
+  uint32_t layers;
+  bool withTriggers;
+  const std::vector<ColliderRec*>& skipped;
+  ColliderRec* hit = nullptr;
+  btVector3 point{0, 0, 0}, normal{0, 1, 0};
+};
+
 }  // namespace
+
+bool Physics::sphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
+                         float maxDistance, uint32_t mask, QueryTriggers triggers) {
+  float len = glm::length(direction);
+  if (!(len > 0) || !(maxDistance > 0) || !(radius >= 0) || !std::isfinite(radius)) return false;
+  if (radius == 0) return raycast(origin, direction, hit, maxDistance, mask, triggers);
+  sync();
+  const bool withTriggers = triggersFor(triggers);
+  thread_local std::vector<ColliderRec*> touching;
+  touching.clear();
+  forEachTouching(*scene_, origin, radius, mask, withTriggers, [&](ColliderRec* rec) {
+    touching.push_back(rec);
+    return true;
+  });
+  const float reach = std::min(maxDistance, kMaxRayLength);
+  const btVector3 from = toBt(origin);
+  const btVector3 to = from + toBt(direction / len) * reach;
+  btSphereShape sphere(radius);
+  NearestSweep cb(*scene_, mask, withTriggers, touching);
+  scene_->dynamics().convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                     btTransform(btQuaternion::getIdentity(), to), cb);
+  if (!cb.hit) return false;
+  hit.distance = cb.m_closestHitFraction * reach;
+  hit.point = toVec(cb.point);
+  hit.normal = toVec(cb.normal.fuzzyZero() ? btVector3(0, 1, 0) : cb.normal.normalized());
+  hit.collider = cb.hit->collider;
+  return true;
+}
 
 bool Physics::raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
                       uint32_t mask, QueryTriggers triggers) {

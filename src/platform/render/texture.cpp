@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <cmath>
+#include <iterator>
 #include <unordered_map>
 
 #include "platform/core/log.h"
@@ -56,6 +57,43 @@ uint32_t arrow(int x, int y) {
   return inside ? rgba(255, 255, 255) : rgba(255, 255, 255, 0);
 }
 
+// White where `inside(u, v)` holds (u right, v up, both 0..1), with edges smoothed by 4x4
+// samples a pixel.
+template <class F>
+uint32_t coverage(int x, int y, F inside) {
+  int hits = 0;
+  for (int sy = 0; sy < 4; ++sy)
+    for (int sx = 0; sx < 4; ++sx) {
+      float u = (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4) / kSize;
+      float v = 1.0f - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4) / kSize;
+      hits += inside(u, v) ? 1 : 0;
+    }
+  return rgba(255, 255, 255, hits * 255 / 16);
+}
+
+// A heart (the health bar's icon).
+uint32_t heart(int x, int y) {
+  return coverage(x, y, [](float u, float v) {
+    float px = (u - 0.5f) * 2.6f, py = (v - 0.45f) * 2.6f;
+    float a = px * px + py * py - 1;
+    return a * a * a - px * px * py * py * py <= 0;
+  });
+}
+
+// A lightning bolt (the power bar's icon).
+uint32_t bolt(int x, int y) {
+  static const Vec2 kShape[] = {{0.62f, 0.97f}, {0.2f, 0.45f}, {0.47f, 0.45f}, {0.36f, 0.03f},
+                                {0.8f, 0.58f},  {0.53f, 0.58f}};
+  return coverage(x, y, [](float u, float v) {
+    bool in = false;  // even-odd rule over the outline
+    for (size_t i = 0, j = std::size(kShape) - 1; i < std::size(kShape); j = i++) {
+      const Vec2 &a = kShape[i], &b = kShape[j];
+      if ((a.y > v) != (b.y > v) && u < (b.x - a.x) * (v - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+  });
+}
+
 std::shared_ptr<Texture> paint(Painter p) {
   auto t = std::make_shared<Texture>();
   t->width = t->height = kSize;
@@ -91,7 +129,8 @@ std::shared_ptr<Texture> Texture::solid(int w, int h, uint32_t c) {
 std::shared_ptr<Texture> builtinTexture(const std::string& name) {
   static const std::unordered_map<std::string, Painter> painters{{"checker", checker}, {"grid", grid},
                                                                  {"windows", windows}, {"asphalt", asphalt},
-                                                                 {"dot", dot},         {"arrow", arrow}};
+                                                                 {"dot", dot},         {"arrow", arrow},
+                                                                 {"heart", heart},     {"bolt", bolt}};
   static std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
   auto it = painters.find(name);
   if (it == painters.end()) return nullptr;

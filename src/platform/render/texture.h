@@ -40,7 +40,8 @@ void reflectTexture(Reflector& r, World& world, std::string_view field, TextureR
 
 // The named texture: a world asset, else a built-in procedural one, else nullptr.
 std::shared_ptr<Texture> findTexture(World& world, const std::string& name);
-// The built-in procedural texture, or nullptr for an unknown name.
+// The built-in procedural texture ("checker", "grid", "windows", "asphalt", "dot", "arrow",
+// "heart", "bolt"), or nullptr for an unknown name.
 std::shared_ptr<Texture> builtinTexture(const std::string& name);
 
 }  // namespace vorn

@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/ui_rect.h"
@@ -15,8 +16,9 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kRoles[] = {role::kJump,     role::kPunch,  role::kKick,    role::kClap,
-                                  role::kSwing,    role::kJoystick, role::kCamera, role::kSettings};
+constexpr const char* kRoles[] = {role::kJump,     role::kPunch,    role::kKick,   role::kClap,
+                                  role::kSwing,    role::kJoystick, role::kCamera, role::kSettings,
+                                  role::kDialogDefault, role::kDialogCancel};
 constexpr float kStickDeadZone = 0.19f;
 
 float pastDeadZone(float v) {
@@ -35,6 +37,8 @@ DesktopControls::DesktopControls(World& world) : world_(world) {
       {role::kSwing, {"left shift"}, {"rightshoulder"}},
       {role::kSettings, {"escape", "ac back"}, {"back"}},
   };
+  dialogDefault_ = {role::kDialogDefault, {"return", "keypad enter", "space"}, {"a", "start"}};
+  dialogCancel_ = {role::kDialogCancel, {"escape", "ac back"}, {"b", "back"}};
 }
 
 int DesktopControls::pointerIdFor(std::string_view r) {
@@ -45,24 +49,42 @@ int DesktopControls::pointerIdFor(std::string_view r) {
 
 void DesktopControls::update() {
   if (!world_.service<Input>() || !world_.service<EventSystem>()) return;
-  for (const Binding& b : bindings_) updateButton(b);
+  EventSystem& es = *world_.service<EventSystem>();
+  const DialogKeys* dialog = es.topDialog();
+  // Only presses made while the dialog is up answer it: Space held through a jump when the
+  // dialog comes up must not restart the game as it is let go.
+  for (const Binding* b : {&dialogDefault_, &dialogCancel_}) {
+    GameObject* button = dialog ? dialog->buttonFor(b == &dialogCancel_) : nullptr;
+    updateButton(*b, button && (pressed(*b, true) || es.isHeld(pointerIdFor(b->role))) ? button : nullptr, false);
+  }
+  for (const Binding& b : bindings_) updateButton(b, dialog ? nullptr : es.control(b.role), dialog != nullptr);
+  if (dialog) {
+    for (const char* r : {role::kJoystick, role::kCamera}) es.pointerCancel(pointerIdFor(r));
+    return;
+  }
   updateJoystick();
   updateCamera();
 }
 
-void DesktopControls::updateButton(const Binding& b) {
+bool DesktopControls::pressed(const Binding& b, bool thisFrame) const {
   const Input& in = *world_.service<Input>();
+  bool any = false;
+  for (const char* k : b.keys) any |= thisFrame ? in.keyDown(k) : in.key(k);
+  for (const char* p : b.buttons) any |= thisFrame ? in.gamepadButtonDown(p) : in.gamepadButton(p);
+  return any;
+}
+
+void DesktopControls::updateButton(const Binding& b, GameObject* target, bool quiet) {
   EventSystem& es = *world_.service<EventSystem>();
-  bool held = false;
-  for (const char* k : b.keys) held |= in.key(k);
-  for (const char* p : b.buttons) held |= in.gamepadButton(p);
   const int id = pointerIdFor(b.role);
-  if (held && !es.isHeld(id)) {
-    if (GameObject* obj = es.control(b.role)) es.pointerDownOn(id, *obj, screenRectOf(*obj).center());
-  } else if (!held && es.isHeld(id)) {
+  const bool down = pressed(b, false) && !quiet;
+  if (down && !es.isHeld(id)) {
+    if (target) es.pointerDownOn(id, *target, screenRectOf(*target).center());
+  } else if (!down && es.isHeld(id)) {
     GameObject* obj = es.pressedBy(id);
     // A key press is a click on its control, wherever other UI lies over it.
-    es.pointerUpOn(id, obj ? screenRectOf(*obj).center() : Vec2(0, 0), true);
+    if (quiet) es.pointerCancel(id);
+    else es.pointerUpOn(id, obj ? screenRectOf(*obj).center() : Vec2(0, 0), true);
   }
 }
 

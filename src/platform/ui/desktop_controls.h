@@ -6,6 +6,9 @@
 // centre + direction x radius. The camera field is pressed by the right mouse button, which
 // then drags it with the mouse; the right stick drags it too, moving the mouse position
 // because the camera field measures mouse pointers by the mouse position.
+//
+// While a dialog is up (dialog_keys.h), its keys press its buttons (presses made while it is
+// up only) and the controls under it get no keys: what they held is let go, without a click.
 #pragma once
 #include <optional>
 #include <string>
@@ -38,13 +41,18 @@ class DesktopControls {
     std::vector<const char*> keys;
     std::vector<const char*> buttons;
   };
-  void updateButton(const Binding& b);
+  // Presses `target` (found again while held) with the binding's virtual pointer while one
+  // of its keys is held; lifting the key clicks it unless `quiet`.
+  void updateButton(const Binding& b, GameObject* target, bool quiet);
+  // One of its keys or buttons is held, or went down this frame.
+  bool pressed(const Binding& b, bool thisFrame) const;
   void updateJoystick();
   void updateCamera();
   Vec2 joystickDirection() const;
 
   World& world_;
   std::vector<Binding> bindings_;
+  Binding dialogDefault_, dialogCancel_;
   std::optional<Vec2> scripted_;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/virtual_control.h"
 
 namespace vorn {
@@ -120,7 +121,11 @@ void EventSystem::pointerMove(int id, Vec2 pos) {
 void EventSystem::pointerUp(int id, Vec2 pos) { release(id, pos, false); }
 void EventSystem::pointerUpOn(int id, Vec2 pos, bool forceClick) { release(id, pos, forceClick); }
 
-void EventSystem::release(int id, Vec2 pos, bool forceClick) {
+void EventSystem::pointerCancel(int id) {
+  if (const PointerState* s = find(id)) release(id, s->last, false, false);
+}
+
+void EventSystem::release(int id, Vec2 pos, bool forceClick, bool mayClick) {
   PointerState* found = find(id);
   if (!found) return;
   PointerState s = *found;
@@ -129,7 +134,7 @@ void EventSystem::release(int id, Vec2 pos, bool forceClick) {
   if (!target) return;
   PointerEvent e = makeEvent(s, pos);
   dispatch(target, &PointerHandler::onPointerUp, e);
-  if (s.target.get() && (forceClick || handlerAt(pos) == s.target.get())) {
+  if (mayClick && s.target.get() && (forceClick || handlerAt(pos) == s.target.get())) {
     dispatch(s.target.get(), &PointerHandler::onPointerClick, e);
   }
 }
@@ -167,6 +172,19 @@ void EventSystem::removeControl(VirtualControl* c) { std::erase(controls_, c); }
 GameObject* EventSystem::control(std::string_view role) const {
   for (VirtualControl* c : controls_)
     if (c->role == role && c->isActiveAndEnabled()) return &c->gameObject();
+  return nullptr;
+}
+
+void EventSystem::addDialog(DialogKeys* d) {
+  removeDialog(d);
+  dialogs_.push_back(d);
+}
+
+void EventSystem::removeDialog(DialogKeys* d) { std::erase(dialogs_, d); }
+
+DialogKeys* EventSystem::topDialog() const {
+  for (auto it = dialogs_.rbegin(); it != dialogs_.rend(); ++it)
+    if ((*it)->isActiveAndEnabled()) return *it;
   return nullptr;
 }
 

@@ -25,6 +25,7 @@
 namespace vorn {
 
 class Canvas;
+class DialogKeys;
 class Input;
 class VirtualControl;
 
@@ -46,6 +47,8 @@ class EventSystem {
   // the release to be over the target too, or `forceClick`.
   void pointerDownOn(int id, GameObject& target, Vec2 pos);
   void pointerUpOn(int id, Vec2 pos, bool forceClick);
+  // Lifts pointer `id` where it last was, with no click (the press was called off).
+  void pointerCancel(int id);
   // Lifts every held pointer where it is (focus lost).
   void releaseAll();
 
@@ -71,6 +74,10 @@ class EventSystem {
   void removeControl(VirtualControl* c);
   // The first active control object with the role, or nullptr.
   GameObject* control(std::string_view role) const;
+  void addDialog(DialogKeys* d);
+  void removeDialog(DialogKeys* d);
+  // The dialog up that was shown last, or nullptr.
+  DialogKeys* topDialog() const;
 
  private:
   struct PointerState {
@@ -83,7 +90,7 @@ class EventSystem {
   PointerState* find(int id);
   const PointerState* find(int id) const;
   void press(int id, GameObject* target, Vec2 pos, bool isVirtual);
-  void release(int id, Vec2 pos, bool forceClick);
+  void release(int id, Vec2 pos, bool forceClick, bool mayClick = true);
   PointerEvent makeEvent(const PointerState& s, Vec2 pos) const;
 
   World& world_;
@@ -92,6 +99,7 @@ class EventSystem {
   uint64_t nodesFrame_ = ~0ull;
   std::vector<Canvas*> canvases_;
   std::vector<VirtualControl*> controls_;
+  std::vector<DialogKeys*> dialogs_;  // in the order they were shown
 };
 
 // The object itself or its nearest ancestor carrying an active PointerHandler.

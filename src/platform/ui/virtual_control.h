@@ -20,6 +20,9 @@ inline constexpr const char* kSwing = "swing";
 inline constexpr const char* kJoystick = "joystick";
 inline constexpr const char* kCamera = "camera";
 inline constexpr const char* kSettings = "settings";
+// A dialog's default and cancel buttons (dialog_keys.h); no control carries these.
+inline constexpr const char* kDialogDefault = "dialog default";
+inline constexpr const char* kDialogCancel = "dialog cancel";
 }  // namespace role
 
 class VirtualControl : public Component {

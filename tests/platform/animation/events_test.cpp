@@ -1,5 +1,6 @@
 // Animation events: once per pass over their time, in clip order, never after the state is left.
 #include "fixture.h"
+#include "param_names.h"
 
 namespace vorn::test {
 namespace {
@@ -11,6 +12,8 @@ struct PassCase {
   std::vector<float> steps;  // frame times handed to the animator
   int expected;              // calls of "hit"
 };
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.what; }
+
 
 class EventPasses : public AnimatorTest, public ::testing::WithParamInterface<PassCase> {};
 
@@ -34,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"looping: one step over three passes", true, 0.5f, {0.01f, 3.0f}, 3},
         PassCase{"looping: event at the start, every pass and entry", true, 0.0f, std::vector<float>(21, 0.1f), 3},
         PassCase{"looping: event at the end", true, 1.0f, std::vector<float>(20, 0.1f), 2}),
-    [](const ::testing::TestParamInfo<PassCase>& p) { return "case" + std::to_string(p.index); });
+    NameFromWhat());
 
 TEST_F(AnimatorTest, EventsFireInClipOrderWithTheirArguments) {
   auto c = std::make_shared<AnimationClip>("combo", 1.0f);

@@ -1,5 +1,6 @@
 // Parameters, conditions, triggers, exit times, any-state transitions and bad names.
 #include "fixture.h"
+#include "param_names.h"
 
 namespace vorn::test {
 namespace {
@@ -39,6 +40,8 @@ struct ConditionCase {
   std::function<void(Animator&)> set;
   bool fires;
 };
+void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.what; }
+
 
 class Conditions : public AnimatorTest, public ::testing::WithParamInterface<ConditionCase> {};
 
@@ -76,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](Animator& a) { a.setFloat("Speed", 0.5f); }, false},
         ConditionCase{"a bool tested as a number never holds", [](Transition& tr) { tr.greater("Grounded", 0); },
                       [](Animator&) {}, false}),
-    [](const ::testing::TestParamInfo<ConditionCase>& p) { return "case" + std::to_string(p.index); });
+    NameFromWhat());
 
 TEST_F(AnimatorTest, ExitTimeWaitsForItsPointOfTheState) {
   controller->addState("Punch", clip("punch", 1.0f));

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fixture.h"
+#include "param_names.h"
 #include "platform/animation/field_probe.h"
 
 namespace vorn::test {
@@ -96,6 +97,8 @@ struct OffCase {
   const char* what;
   std::function<void(GameObject&, AudioSource&)> turnOff;
 };
+void PrintTo(const OffCase& c, std::ostream* os) { *os << c.what; }
+
 
 class TurnedOff : public AudioTest, public ::testing::WithParamInterface<OffCase> {};
 
@@ -121,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, TurnedOff,
                                              o.world().destroy(o);
                                              o.world().step(0.01f);
                                            }}),
-                         [](const ::testing::TestParamInfo<OffCase>& p) { return "case" + std::to_string(p.index); });
+                         NameFromWhat());
 
 TEST_F(AudioTest, EnablingASourceThatPlaysOnAwakeStartsItsClipAgain) {
   source->clip = clip("music", 5);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/core/world.h"
@@ -39,13 +41,104 @@ TEST_F(InputTest, KeyEdgesLastOneFrameAndNamesIgnoreCase) {
   EXPECT_FALSE(in.keyUp("Left Shift"));
 }
 
-TEST_F(InputTest, KeyPressedAndReleasedWithinOneFrameShowsBothEdges) {
-  in.injectKey("h", true);
-  in.injectKey("H", false);
+// A tap shorter than a frame: pressed and lifted between two frames, on every kind of input.
+TEST_F(InputTest, ATapWithinOneFrameIsHeldForOneFrameThenReleased) {
+  struct Case {
+    const char* what;
+    std::function<void(Input&, bool down)> press;
+    std::function<bool(const Input&)> held, down, up;
+  };
+  const Case cases[] = {
+      {"key", [](Input& i, bool d) { i.injectKey("Space", d); }, [](const Input& i) { return i.key("space"); },
+       [](const Input& i) { return i.keyDown("space"); }, [](const Input& i) { return i.keyUp("space"); }},
+      {"gamepad button", [](Input& i, bool d) { i.injectGamepadButton("a", d); },
+       [](const Input& i) { return i.gamepadButton("a"); }, [](const Input& i) { return i.gamepadButtonDown("a"); },
+       [](const Input& i) { return i.gamepadButtonUp("a"); }},
+      {"mouse click", [](Input& i, bool d) { i.injectPointer(kMouseLeft, d ? PointerAction::Down : PointerAction::Up, {50, 50}); },
+       [](const Input& i) { return i.mouseButton(0); }, [](const Input& i) { return i.mouseButtonDown(0); },
+       [](const Input& i) { return i.mouseButtonUp(0); }},
+      {"touch", [](Input& i, bool d) { i.injectTouch(0, d ? PointerAction::Down : PointerAction::Up, {50, 50}); },
+       [](const Input& i) { return i.touchCount() == 1 && i.touches()[0].phase != TouchPhase::Ended; },
+       [](const Input& i) { return i.touchCount() == 1 && i.touches()[0].phase == TouchPhase::Began; },
+       [](const Input& i) { return i.touchCount() == 1 && i.touches()[0].phase == TouchPhase::Ended; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Input input;
+    c.press(input, true);
+    c.press(input, false);
+    input.beginFrame(kDt);
+    EXPECT_TRUE(c.held(input));
+    EXPECT_TRUE(c.down(input));
+    EXPECT_FALSE(c.up(input));
+    input.beginFrame(kDt);
+    EXPECT_FALSE(c.held(input));
+    EXPECT_FALSE(c.down(input));
+    EXPECT_TRUE(c.up(input));
+    input.beginFrame(kDt);
+    EXPECT_FALSE(c.held(input));
+    EXPECT_FALSE(c.up(input));
+
+    // Two taps in one frame are two presses, one frame each.
+    for (int i = 0; i < 2; ++i) {
+      c.press(input, true);
+      c.press(input, false);
+    }
+    int presses = 0;
+    for (int f = 0; f < 6; ++f) {
+      input.beginFrame(kDt);
+      presses += c.down(input) ? 1 : 0;
+    }
+    EXPECT_EQ(presses, 2);
+    EXPECT_FALSE(c.held(input));
+  }
+}
+
+TEST_F(InputTest, AHeldBackLiftKeepsItsOrderAndHoldsBackNothingElse) {
+  // A click at one place, then a move away: the lift waits a frame and happens where it was.
+  in.injectPointer(kMouseLeft, PointerAction::Down, {100, 100});
+  in.injectPointer(kMouseLeft, PointerAction::Up, {100, 100});
+  in.injectMouseMove({300, 300});
+  in.injectKey("W", true);   // another key goes down at once
+  in.injectTouch(1, PointerAction::Down, {500, 500});
   frame();
-  EXPECT_TRUE(in.keyDown("h"));
-  EXPECT_TRUE(in.keyUp("h"));
-  EXPECT_FALSE(in.key("h"));
+  ASSERT_EQ(in.pointerEvents().size(), 2u);
+  EXPECT_EQ(in.pointerEvents()[0].action, PointerAction::Down);
+  EXPECT_EQ(in.pointerEvents()[1].id, 1);
+  EXPECT_TRUE(in.key("w"));
+  EXPECT_EQ(in.mousePosition(), Vec2(100, 620));
+  frame();
+  ASSERT_EQ(in.pointerEvents().size(), 1u);
+  EXPECT_EQ(in.pointerEvents()[0].action, PointerAction::Up);
+  EXPECT_EQ(in.pointerEvents()[0].position, Vec2(100, 620));
+  EXPECT_EQ(in.mousePosition(), Vec2(300, 420));
+
+  // Letting everything go waits behind a held-back lift, so nothing is dropped or reordered.
+  in.injectKey("J", true);
+  in.injectKey("J", false);
+  in.injectReleaseAll();
+  frame();
+  EXPECT_TRUE(in.key("j"));
+  EXPECT_TRUE(in.key("w"));
+  frame();
+  EXPECT_FALSE(in.key("j"));
+  EXPECT_FALSE(in.key("w"));
+  EXPECT_EQ(in.touchCount(), 1);  // the finger, lifted in this frame
+  EXPECT_EQ(in.touches()[0].phase, TouchPhase::Ended);
+}
+
+TEST_F(InputTest, AStalledFrameAppliesItsWholeBacklog) {
+  // Hundreds of events queued during a stall are no taps to spread over frames.
+  for (int i = 0; i < 200; ++i) {
+    in.injectKey("J", true);
+    in.injectKey("J", false);
+  }
+  frame();
+  EXPECT_TRUE(in.keyDown("j"));
+  EXPECT_FALSE(in.key("j"));
+  frame();
+  EXPECT_FALSE(in.keyDown("j"));
+  EXPECT_FALSE(in.keyUp("j"));
 }
 
 TEST_F(InputTest, TouchPhasesAcrossFramesWithScreenYUp) {
@@ -96,16 +189,20 @@ TEST_F(InputTest, MousePointerMovesTheMouseAndReportsOrderedEvents) {
   in.injectPointer(kMouseLeft, PointerAction::Move, {30, 40});
   in.injectPointer(kMouseLeft, PointerAction::Up, {50, 60});
   frame();
-  EXPECT_EQ(in.mousePosition(), Vec2(50, 660));
   EXPECT_TRUE(in.mouseButtonDown(0));
+  EXPECT_TRUE(in.mouseButton(0));  // the lift of a press in the same frame waits a frame
+  EXPECT_EQ(in.mousePosition(), Vec2(50, 660));
+  // A lift somewhere else is a move there first.
+  ASSERT_EQ(in.pointerEvents().size(), 3u);
+  const PointerAction expected[] = {PointerAction::Down, PointerAction::Move, PointerAction::Move};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(in.pointerEvents()[i].action, expected[i]) << i;
+  EXPECT_EQ(in.pointerEvents()[0].position, Vec2(10, 700));
+  frame();
   EXPECT_TRUE(in.mouseButtonUp(0));
   EXPECT_FALSE(in.mouseButton(0));
-  // A lift somewhere else is a move there first.
-  ASSERT_EQ(in.pointerEvents().size(), 4u);
-  const PointerAction expected[] = {PointerAction::Down, PointerAction::Move, PointerAction::Move, PointerAction::Up};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(in.pointerEvents()[i].action, expected[i]) << i;
-  EXPECT_EQ(in.pointerEvents()[0].position, Vec2(10, 700));
-  EXPECT_EQ(in.pointerEvents()[3].position, Vec2(50, 660));
+  ASSERT_EQ(in.pointerEvents().size(), 1u);
+  EXPECT_EQ(in.pointerEvents()[0].action, PointerAction::Up);
+  EXPECT_EQ(in.pointerEvents()[0].position, Vec2(50, 660));
   Vec2 press;
   ASSERT_TRUE(in.pressPosition(kMouseLeft, press));  // still known in the frame it lifted
   EXPECT_EQ(press, Vec2(10, 700));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "fixture.h"
 #include "platform/physics/physics.h"
 
@@ -164,6 +166,70 @@ TEST_F(QueriesTest, CompoundBodiesReportTheChildColliderHit) {
   EXPECT_TRUE(physics->raycast({-5, 2, 0}, {1, 0, 0}, 10, layerBit(9)));
   EXPECT_EQ(physics->overlapSphere({0, 1, 0}, 0.6f, layerBit(9)), std::vector<Collider*>{&roof});
   EXPECT_EQ(physics->overlapSphere({0, 1, 0}, 0.6f, layerBit(0)), std::vector<Collider*>{&body});
+}
+
+TEST_F(QueriesTest, SphereCastStopsItsCentreOneRadiusBeforeEachShape) {
+  box("Box", {0, 0, 5}, {2, 2, 1});           // front face at z = 4.5
+  sphere("Ball", {10, 0, 5}, 1);              // surface at z = 4
+  capsule("Post", {20, 0, 5}, 0.5f, 4);       // side at z = 4.5
+  auto& trigger = box("Trigger", {30, 0, 3}, {2, 2, 1});
+  trigger.setIsTrigger(true);
+  box("Behind", {30, 0, 5}, {2, 2, 1});
+  struct Case {
+    const char* what;
+    Vec3 origin;
+    float radius;
+    QueryTriggers triggers;
+    float distance;  // negative: no hit
+    float tolerance = 2e-3f;
+  } cases[] = {
+      {"box face", {0, 0, 0}, 0.3f, QueryTriggers::Ignore, 4.2f},
+      // Edges are a few centimetres round (the collision margin).
+      {"box edge grazed", {1.25f, 0, 0}, 0.3f, QueryTriggers::Ignore, 4.5f - std::sqrt(0.09f - 0.0625f), 0.04f},
+      {"passes beside the box", {1.31f, 0, 0}, 0.3f, QueryTriggers::Ignore, -1},
+      {"ball", {10, 0, 0}, 0.5f, QueryTriggers::Ignore, 3.5f},
+      {"capsule side", {20, 1, 0}, 0.25f, QueryTriggers::Ignore, 4.25f},
+      {"zero radius is a ray", {0, 0, 0}, 0, QueryTriggers::Ignore, 4.5f},
+      {"trigger left out", {30, 0, 0}, 0.3f, QueryTriggers::Ignore, 4.2f},
+      {"trigger counted", {30, 0, 0}, 0.3f, QueryTriggers::Collide, 2.2f},
+  };
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    bool any = physics->sphereCast(c.origin, c.radius, {0, 0, 1}, hit, 20, kDefaultQueryMask, c.triggers);
+    ASSERT_EQ(any, c.distance >= 0) << c.what;
+    if (any) {
+      EXPECT_NEAR(hit.distance, c.distance, c.tolerance) << c.what;
+    }
+  }
+  RaycastHit hit;
+  EXPECT_FALSE(physics->sphereCast({0, 0, 0}, 0.3f, {0, 0, 1}, hit, 4.1f));  // too short
+  EXPECT_FALSE(physics->sphereCast({0, 0, 0}, 0.3f, {0, 0, 0}, hit, 20));
+  ASSERT_TRUE(physics->sphereCast({0, 0, 0}, 0.3f, {0, 0, 1}, hit, 20, layerBit(0), QueryTriggers::Ignore));
+  EXPECT_NEAR(glm::length(hit.normal - Vec3(0, 0, -1)), 0, 1e-3f);
+  EXPECT_NEAR(hit.point.z, 4.5f, 2e-3f);
+  EXPECT_FALSE(physics->sphereCast({0, 0, 0}, 0.3f, {0, 0, 1}, hit, 20, layerBit(9)));
+}
+
+TEST_F(QueriesTest, SphereCastIgnoresWhatItStartsInAndFindsMovedBodies) {
+  box("Around", {0, 0, 0}, {1, 1, 1});
+  auto& wall = box("Wall", {0, 0, 5}, {2, 2, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(physics->sphereCast({0, 0, 0.6f}, 0.3f, {0, 0, 1}, hit, 20, kDefaultQueryMask, QueryTriggers::Ignore));
+  EXPECT_EQ(hit.collider, &wall);
+  // A body moved since the last step is where it was put; each child keeps its layer.
+  GameObject& car = object("Car", {0, 0, 20});
+  auto& hull = car.addComponent<BoxCollider>();
+  car.addComponent<Rigidbody>().setUseGravity(false);
+  auto& roof = world.createObject("Roof", &car.transform()).addComponent<SphereCollider>();
+  roof.transform().setLocalPosition({0, 2, 0});
+  roof.gameObject().setLayer(9);
+  car.transform().setPosition({0, 0, 3});
+  ASSERT_TRUE(physics->sphereCast({0, 0, 0.6f}, 0.2f, {0, 0, 1}, hit, 20));
+  EXPECT_EQ(hit.collider, &hull);
+  EXPECT_NEAR(hit.distance, 2.5f - 0.6f - 0.2f, 2e-3f);
+  ASSERT_TRUE(physics->sphereCast({0, 2, 0}, 0.2f, {0, 0, 1}, hit, 20, layerBit(9)));
+  EXPECT_EQ(hit.collider, &roof);
+  EXPECT_FALSE(physics->sphereCast({0, 2, 0}, 0.2f, {0, 0, 1}, hit, 20, layerBit(5)));
 }
 
 }  // namespace

@@ -185,6 +185,28 @@ TEST_F(SaveStoreTest, UsesWalWithFullSync) {
   EXPECT_EQ(pragma("PRAGMA synchronous"), "2");  // FULL
 }
 
+TEST_F(SaveStoreTest, AfterAFlushTheFileAloneHoldsEverySave) {
+  ASSERT_TRUE(store.saveText("money", "120"));
+  ASSERT_TRUE(store.saveBool("Skin_Red", true));
+  fs::path wal = file().string() + "-wal";
+  ASSERT_GT(fs::file_size(wal), 0u);  // the saves are in the log beside the file
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(fs::file_size(wal), 0u);
+  // A copy of the file alone, as if the log were lost with the app.
+  TempDir other;
+  fs::copy_file(file(), other.path() / SaveStore::kFileName);
+  SaveStore copy;
+  copy.open(other.path());
+  EXPECT_EQ(copy.loadText("money"), "120");
+  EXPECT_EQ(copy.loadBool("Skin_Red"), true);
+  // Saving goes on as before; a store in memory has nothing to flush.
+  EXPECT_TRUE(store.saveText("money", "121"));
+  SaveStore memory;
+  memory.openInMemory();
+  EXPECT_TRUE(memory.flush());
+  EXPECT_TRUE(Log::lines().empty());
+}
+
 TEST(SaveStoreDefaults, DataFolderFollowsXdgThenHome) {
   const char* oldXdg = std::getenv("XDG_DATA_HOME");
   std::string keepXdg = oldXdg ? oldXdg : "";

@@ -62,12 +62,14 @@ TEST_F(ControlsTest, KeyButtonHoldsItsKeyWhileAnyPointerRestsOnIt) {
     frame();
     EXPECT_EQ(input().key("C"), s.held) << s.id;
   }
-  // A tap within one frame still reads as a key press.
+  // A tap within one frame still reads as a key press: held for that one frame.
   pointer(0, PointerAction::Down, {50, 50});
   pointer(0, PointerAction::Up, {50, 50});
   frame();
   frame();
   EXPECT_TRUE(input().keyDown("C"));
+  EXPECT_TRUE(input().key("C"));
+  frame();
   EXPECT_FALSE(input().key("C"));
   // Hidden while held, it lets the key go.
   pointer(0, PointerAction::Down, {50, 50});

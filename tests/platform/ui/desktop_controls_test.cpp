@@ -46,6 +46,25 @@ TEST_F(DesktopControlsTest, KeyPressesItsButtonAndClicksOnRelease) {
   EXPECT_EQ(uiJournal(), (Journal{"Jump down " + id, "Jump up " + id, "Jump click " + id}));
 }
 
+TEST_F(DesktopControlsTest, ATapShorterThanAFrameIsOnePressAndOneClick) {
+  const std::string id = std::to_string(DesktopControls::pointerIdFor(role::kJump));
+  for (const char* device : {"key", "gamepad"}) {
+    SCOPED_TRACE(device);
+    uiJournal().clear();
+    auto press = [&](bool down) {
+      if (std::string(device) == "key") key("Space", down);
+      else input().injectGamepadButton("a", down);
+    };
+    press(true);
+    press(false);
+    frame();
+    EXPECT_EQ(uiJournal(), (Journal{"Jump down " + id}));  // held through this frame
+    frame();
+    frame();
+    EXPECT_EQ(uiJournal(), (Journal{"Jump down " + id, "Jump up " + id, "Jump click " + id}));
+  }
+}
+
 TEST_F(DesktopControlsTest, GamepadButtonAndHiddenControls) {
   input().injectGamepadButton("a", true);
   frame();

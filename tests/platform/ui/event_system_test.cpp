@@ -59,7 +59,10 @@ TEST_F(EventSystemTest, ClickNeedsTheLiftOverThePressedElement) {
     pointer(0, PointerAction::Down, inA);
     for (Vec2 p : c.path) pointer(0, PointerAction::Move, p);
     pointer(0, PointerAction::Up, c.path.empty() ? inA : c.path.back());
-    frame();  // down, moves and up within one frame are dispatched in order
+    // Down, moves and up within one frame are dispatched in order; the lift in the next frame,
+    // so the press is seen.
+    frame();
+    frame();
     EXPECT_EQ(uiJournal(), c.expected) << c.what;
   }
 }

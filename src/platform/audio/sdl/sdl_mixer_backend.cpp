@@ -1,5 +1,6 @@
 // The SDL2_mixer output. Each voice holds one mixer channel from its start until the audio
-// service stops it, so a source's channel is never taken by another sound mid-play.
+// service stops it, so a source's channel is never taken by another sound mid-play. The mix
+// is made in floats and limited at its end (limiter.h): many blows at once never clip.
 #include "platform/audio/sdl/sdl_mixer_backend.h"
 
 #include <SDL.h>
@@ -10,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/audio/limiter.h"
+#include "platform/audio/sdl/stderr_capture.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 
@@ -18,21 +21,38 @@ namespace vorn::audio {
 namespace {
 
 constexpr int kStopFadeMs = 8;
+constexpr int kRate = 44100;
+constexpr int kChunk = 1024;
 
 int toMixVolume(float gain) { return static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
-bool openDevice(std::string& why) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
-  why = Mix_GetError();
-  // No device (a server, a container): SDL's dummy driver keeps the mixer running silently.
+// The mix is made in floats, which add up past full scale without clipping; the limiter at
+// the end of it brings the sum back under its ceiling.
+bool openMixer() { return Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, kChunk) == 0; }
+
+bool tryDriver(const char* driver) {
+  if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && openMixer()) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-    Log::write("Audio: no audio device (" + why + "); using SDL's dummy driver");
+  return false;
+}
+
+bool openDevice(std::string& why) {
+  // With no sound card ALSA's library prints its own complaints; they are caught here and
+  // folded into one line of ours.
+  bool opened;
+  {
+    StderrCapture quiet;
+    opened = tryDriver(nullptr);
+    if (!opened) why = Mix_GetError();
+  }
+  if (opened) return true;
+  // No device (a server, a container): SDL's dummy driver keeps the mixer running silently.
+  if (tryDriver("dummy")) {
+    Log::write("Audio: no sound device (" + why + "); the game plays silently");
     return true;
   }
   why += std::string("; dummy driver: ") + Mix_GetError();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
 
@@ -41,9 +61,14 @@ class SdlMixerBackend : public AudioBackend {
   SdlMixerBackend() {
     Mix_QuerySpec(&rate_, &format_, &channels_);
     Mix_AllocateChannels(16);
+    Mix_MasterVolume(MIX_MAX_VOLUME);  // the mixer library keeps it across a close and re-open
     owner_.assign(16, 0);
+    limiter_ = std::make_unique<Limiter>(rate_, channels_);
+    if (format_ == AUDIO_F32SYS) Mix_SetPostMix(&SdlMixerBackend::limit, limiter_.get());
+    else Log::write("Audio: the mixer runs in a format other than floats; loud moments may clip");
   }
   ~SdlMixerBackend() override {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
     Mix_CloseAudio();
@@ -112,6 +137,12 @@ class SdlMixerBackend : public AudioBackend {
   }
 
  private:
+  // On the audio thread, over each mixed buffer.
+  static void SDLCALL limit(void* limiter, Uint8* stream, int bytes) {
+    auto* l = static_cast<Limiter*>(limiter);
+    l->process(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)) / l->channels());
+  }
+
   struct Cached {
     std::weak_ptr<const AudioClip> clip;
     Mix_Chunk* chunk;
@@ -170,8 +201,9 @@ class SdlMixerBackend : public AudioBackend {
   }
 
   bool paused_ = false;
-  int rate_ = 44100, channels_ = 2;
-  Uint16 format_ = MIX_DEFAULT_FORMAT;
+  int rate_ = kRate, channels_ = 2;
+  Uint16 format_ = AUDIO_F32SYS;
+  std::unique_ptr<Limiter> limiter_;
   std::vector<VoiceId> owner_;  // per mixer channel: the voice holding it, 0 free
   std::unordered_map<VoiceId, int> channelOf_;
   std::unordered_map<const AudioClip*, Cached> chunks_;

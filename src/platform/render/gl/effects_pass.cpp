@@ -52,7 +52,7 @@ bool EffectsPass::init(bool gles, std::string& error) {
   return true;
 }
 
-void EffectsPass::draw(const PreparedEffects& p, const std::vector<EffectVertex>& vertices, GLuint texture,
+void EffectsPass::draw(const PreparedEffects& p, const std::vector<EffectVertex>& vertices, GLuint texture, float soft,
                        RenderStats& stats) {
   if (vertices.empty()) return;
   program_.use();
@@ -60,7 +60,10 @@ void EffectsPass::draw(const PreparedEffects& p, const std::vector<EffectVertex>
   program_.set("uEye", p.eye);
   program_.set("uFogColor", p.fogColor);
   program_.set("uFog", p.fog);
+  program_.set("uNearFar", p.nearFar);
+  program_.set("uSoft", soft);
   program_.set("uTex", 0);
+  program_.set("uDepth", 1);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(vao_);
@@ -102,13 +105,23 @@ void EffectsPass::prepare(World& world, const View& view, PreparedEffects& out) 
   }
 }
 
-void EffectsPass::submit(const PreparedEffects& p, TextureCache& textures, RenderStats& stats) {
-  glEnable(GL_DEPTH_TEST);
+void EffectsPass::submit(const PreparedEffects& p, TextureCache& textures, RenderStats& stats, GLuint depth,
+                         bool testDepth, Vec2 targetSize) {
+  if (p.lines.empty() && p.particles.empty()) return;
+  if (testDepth) glDisable(GL_DEPTH_TEST);
+  else glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   useAlphaBlending();
-  draw(p, p.lines, textures.white(), stats);
-  draw(p, p.particles, textures.get(builtinTexture("dot")), stats);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, depth);
+  glActiveTexture(GL_TEXTURE0);
+  program_.use();
+  program_.set("uTarget", targetSize);
+  program_.set("uTestDepth", testDepth ? 1.0f : 0.0f);
+  // Lines are thin: where a web meets a wall it should look attached, not faded.
+  draw(p, p.lines, textures.white(), 0.0f, stats);
+  draw(p, p.particles, textures.get(builtinTexture("dot")), kSoftDistance, stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

@@ -1,6 +1,7 @@
 // Private to the render/gl module.
 // Unlit world-space effects: line renderers as camera-facing ribbons, particles as
-// camera-facing soft quads, all in one blended draw each.
+// camera-facing soft quads, all in one blended draw each. Particles fade out where they meet
+// walls and the ground instead of being cut by them with a straight edge.
 #pragma once
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ struct PreparedEffects {
   Vec3 eye{0, 0, 0};
   Vec3 fogColor{0, 0, 0};
   Vec2 fog{0, 0};
+  Vec2 nearFar{0.3f, 1000.0f};  // the camera's clip planes
   std::vector<EffectVertex> lines, particles;
 };
 
@@ -45,10 +47,16 @@ class EffectsPass {
 
   bool init(bool gles, std::string& error);
   static void prepare(World& world, const View& view, PreparedEffects& out);
-  void submit(const PreparedEffects& p, TextureCache& textures, RenderStats& stats);
+  // `depth` is the scene's depth (`targetSize` pixels) the particles fade against; with
+  // `testDepth` the effects test against it themselves (no depth buffer is bound), else GL's
+  // depth test does.
+  void submit(const PreparedEffects& p, TextureCache& textures, RenderStats& stats, GLuint depth,
+              bool testDepth, Vec2 targetSize);
+  // How far (metres) in front of a wall or the ground a particle starts to fade out.
+  static constexpr float kSoftDistance = 0.5f;
 
  private:
-  void draw(const PreparedEffects& p, const std::vector<EffectVertex>& vertices, GLuint texture,
+  void draw(const PreparedEffects& p, const std::vector<EffectVertex>& vertices, GLuint texture, float soft,
             RenderStats& stats);
   Program program_;
   GLuint vao_ = 0, vbo_ = 0;

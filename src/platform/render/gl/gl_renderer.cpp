@@ -66,6 +66,7 @@ void GlRenderer::prepare(World& world, int width, int height) {
     view.drawDistance = drawDistance(RenderSettings::of(world));
     scene_.prepare(world, view, i == 0, f.scene);  // the first camera's shadow map serves all
     EffectsPass::prepare(world, view, f.effects);
+    f.effects.nearFar = Vec2(cam->nearClipPlane, cam->farClipPlane);
   }
   if (auto* events = world.service<EventSystem>()) events->nodes();  // lays the UI out
 }
@@ -73,6 +74,7 @@ void GlRenderer::prepare(World& world, int width, int height) {
 void GlRenderer::submit(World& world) {
   stats_.reset();
   batch_.resetStats();
+  target_.begin(width_, height_);
   glViewport(0, 0, width_, height_);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -96,8 +98,12 @@ void GlRenderer::submit(World& world) {
     if (cam.clearFlags == CameraClear::Skybox) scene_.submitSky(f.scene.view, cam, settings, stats_);
     glDisable(GL_SCISSOR_TEST);
     scene_.submitTransparent(f.scene, stats_);
-    effects_.submit(f.effects, textures_, stats_);
+    target_.beginEffects();
+    effects_.submit(f.effects, textures_, stats_, target_.depthTexture(), target_.active(),
+                    Vec2(static_cast<float>(width_), static_cast<float>(height_)));
+    target_.endEffects();
   }
+  target_.present();
   begin2d(width_, height_);
   ui_.drawCanvases(world, width_, height_);
   stats_.drawCalls += batch_.drawCalls();

@@ -1,5 +1,6 @@
 // The OpenGL renderer: draws a world's cameras (sky, shadowed lit meshes, transparent meshes,
-// lines, particles) and then its UI canvases, into the current GL context's framebuffer.
+// lines, soft particles) into an offscreen picture, puts it on the current GL context's
+// framebuffer, and draws the UI canvases over it.
 #pragma once
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/render/gl/gui_painter.h"
 #include "platform/render/gl/render_stats.h"
 #include "platform/render/gl/scene_pass.h"
+#include "platform/render/gl/scene_target.h"
 #include "platform/render/gl/text_painter.h"
 #include "platform/render/gl/texture_cache.h"
 #include "platform/render/gl/ui_pass.h"
@@ -67,6 +69,7 @@ class GlRenderer {
   Batch2D batch_;
   TextPainter text_;
   ScenePass scene_;
+  SceneTarget target_;
   EffectsPass effects_;
   UiPass ui_;
   RenderStats stats_;

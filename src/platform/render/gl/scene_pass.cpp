@@ -174,6 +174,8 @@ void ScenePass::submitShadows(const PreparedView& p, RenderStats& stats) {
   shadowValid_ = p.shadows;
   uploaded_ = nullptr;
   if (!p.shadows) return;
+  GLint target = 0;  // the picture's framebuffer, bound again afterwards
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, shadowSize_, shadowSize_);
   glDepthMask(GL_TRUE);
@@ -193,7 +195,7 @@ void ScenePass::submitShadows(const PreparedView& p, RenderStats& stats) {
     ++stats.drawsByMesh[static_cast<int>(r.kind)];
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
 void ScenePass::submitSky(const View& view, const Camera& camera, const RenderSettings& settings,

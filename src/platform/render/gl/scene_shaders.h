@@ -101,7 +101,7 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
-// Unlit world-space triangles: lines and particles.
+// Unlit world-space triangles: lines and particles (particles fade where they meet geometry).
 inline constexpr const char* kEffectVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
@@ -123,12 +123,24 @@ in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
+uniform highp sampler2D uDepth;  // the scene's depth under the effects
+uniform vec2 uTarget;            // its size in pixels
+uniform vec2 uNearFar;
+uniform float uSoft;             // fade distance where a quad meets geometry; 0: none
+uniform float uTestDepth;        // 1: no depth buffer is bound, test against uDepth here
 uniform vec3 uFogColor;
 uniform vec2 uFog;
 uniform vec3 uEye;
 out vec4 fragColor;
+float eyeDepth(float d) {
+  float z = d * 2.0 - 1.0;
+  return 2.0 * uNearFar.x * uNearFar.y / (uNearFar.y + uNearFar.x - z * (uNearFar.y - uNearFar.x));
+}
 void main() {
   vec4 c = texture(uTex, vUv) * vColor;
+  float sceneDepth = texture(uDepth, gl_FragCoord.xy / uTarget).r;
+  if (uTestDepth > 0.5 && gl_FragCoord.z > sceneDepth) discard;
+  if (uSoft > 0.0) c.a *= clamp((eyeDepth(sceneDepth) - eyeDepth(gl_FragCoord.z)) / uSoft, 0.0, 1.0);
   float fog = uFog.y > uFog.x ? clamp((distance(uEye, vWorld) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
   fragColor = vec4(mix(c.rgb, uFogColor, fog), c.a);
 }

@@ -5,7 +5,11 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/module.h"
@@ -82,6 +86,38 @@ TEST_F(SdlMixerTest, TheWorldsSourcesPlayThroughTheMixer) {
   SDL_Delay(60);
   for (int i = 0; i < 3; ++i) world.step(0.02f);  // unused clips are let go
   EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// Twelve loud blows at once through SDL's disk driver: the file holds what a speaker gets.
+TEST(SdlMixerRecording, ManyLoudVoicesAtOnceNeverClip) {
+  Log::setEcho(false);
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("vorn_mix_" + std::to_string(::getpid()) + ".raw");
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  {
+    std::string error;
+    auto out = audio::makeSdlMixerBackend(&error);
+    ASSERT_TRUE(out) << error;
+    Mix_QuerySpec(&freq, &format, &channels);
+    std::shared_ptr<const AudioClip> blow = synth::tone("blow", {.wave = synth::Wave::Square, .frequency = 90,
+                                                                  .duration = 0.4f, .volume = 1.0f});
+    for (VoiceId id = 1; id <= 12; ++id) out->start(id, blow, 1.0f, false);
+    SDL_Delay(450);
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(file);
+  ASSERT_EQ(format, AUDIO_F32SYS);  // mixed in floats: the sum itself never saturates
+  ASSERT_GT(raw.size(), 4000u * sizeof(float));
+  const auto* samples = reinterpret_cast<const float*>(raw.data());
+  float peak = 0;
+  for (size_t i = 0; i < raw.size() / sizeof(float); ++i) peak = std::max(peak, std::fabs(samples[i]));
+  EXPECT_LT(20 * std::log10(peak), -1.0f);  // below -1 dBFS
+  EXPECT_GT(20 * std::log10(peak), -6.0f);  // and loud: limited, not turned down
 }
 
 }  // namespace

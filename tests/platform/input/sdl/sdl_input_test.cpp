@@ -66,6 +66,8 @@ TEST_F(SdlFeederTest, FingersGetSmallReusedIdsInScreenPixels) {
   finger(SDL_FINGERDOWN, 5, 0.9f, 0.9f);  // takes the freed id 0
   finger(SDL_FINGERMOTION, 12345, 0.2f, 0.2f);  // unknown finger: ignored
   frame();
+  EXPECT_EQ(in.touchById(0), nullptr);  // lifted; the new finger on its id lands next frame
+  frame();
   ASSERT_NE(in.touchById(0), nullptr);
   EXPECT_EQ(in.touchById(0)->phase, TouchPhase::Began);
   EXPECT_NEAR(in.touchById(0)->position.x, 1152, 1e-3f);

@@ -43,8 +43,8 @@ TEST_F(CommandsTest, HoldReleasePointerAndKey) {
   ASSERT_TRUE(run("hold Button\nframes 3\nrelease Button\nframes 1").ok);
   EXPECT_EQ(uiJournal(), (Journal{"Button down 0", "Button up 0", "Button click 0"}));
   uiJournal().clear();
-  // The mouse pressed over the button, lifted outside: no click.
-  ASSERT_TRUE(run("pointer down -1 100 600\npointer move -1 700 100\npointer up -1 700 100\nframes 1").ok);
+  // The mouse pressed over the button, lifted outside: no click (the lift lands a frame later).
+  ASSERT_TRUE(run("pointer down -1 100 600\npointer move -1 700 100\npointer up -1 700 100\nframes 2").ok);
   EXPECT_EQ(uiJournal(), (Journal{"Button down -1", "Button drag -1", "Button up -1"}));
   uiJournal().clear();
   // A touch id is a finger of its own, held across frames.

@@ -1,0 +1,103 @@
+#include "platform/render/gl/scene_target.h"
+
+#include "platform/core/log.h"
+
+namespace vorn::gl {
+
+namespace {
+
+GLuint texture(GLenum internal, GLenum format, GLenum type, int w, int h) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), w, h, 0, format, type, nullptr);
+  // Depth textures cannot be filtered on OpenGL ES; one texel a pixel needs no filtering.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return t;
+}
+
+bool complete() { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+
+}  // namespace
+
+SceneTarget::~SceneTarget() {
+  release();
+  if (far_) glDeleteTextures(1, &far_);
+}
+
+void SceneTarget::release() {
+  if (fbo_) glDeleteFramebuffers(1, &fbo_);
+  if (effectsFbo_) glDeleteFramebuffers(1, &effectsFbo_);
+  for (GLuint t : {colorTex_, depthTex_})
+    if (t) glDeleteTextures(1, &t);
+  fbo_ = effectsFbo_ = colorTex_ = depthTex_ = 0;
+  width_ = height_ = 0;
+}
+
+bool SceneTarget::build(int w, int h) {
+  release();
+  colorTex_ = texture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, w, h);
+  depthTex_ = texture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, w, h);
+  glGenFramebuffers(1, &effectsFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, effectsFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex_, 0);
+  bool ok = complete();
+  glGenFramebuffers(1, &fbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex_, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTex_, 0);
+  ok = ok && complete();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!ok) {
+    release();
+    return false;
+  }
+  width_ = w;
+  height_ = h;
+  return true;
+}
+
+bool SceneTarget::begin(int w, int h) {
+  active_ = false;
+  if (failed_ || w <= 0 || h <= 0) return false;
+  if ((w != width_ || h != height_) && !build(w, h)) {
+    failed_ = true;
+    Log::write("Renderer: no offscreen picture on this driver; particles are drawn without soft edges");
+    return false;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  active_ = true;
+  return true;
+}
+
+void SceneTarget::beginEffects() {
+  if (active_) glBindFramebuffer(GL_FRAMEBUFFER, effectsFbo_);
+}
+
+void SceneTarget::endEffects() {
+  if (active_) glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+}
+
+void SceneTarget::present() {
+  if (!active_) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  active_ = false;
+}
+
+GLuint SceneTarget::farTex() const {
+  if (!far_) {
+    // One texel at the far plane: nothing is ever in front of a particle.
+    const GLuint one = 0xffffffffu;
+    far_ = texture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, 1, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, &one);
+  }
+  return far_;
+}
+
+}  // namespace vorn::gl

@@ -1,0 +1,47 @@
+// Where the 3D picture is drawn before it goes to the screen: a colour texture and a depth
+// texture, the window's size. The effects are drawn into the colour alone while they read the
+// depth as a texture (testing against it themselves), so particles can fade where they meet
+// the geometry (soft particles) with no copy of the depth.
+#pragma once
+#include <string>
+
+#include "platform/render/gl/gl.h"
+
+namespace vorn::gl {
+
+class SceneTarget {
+ public:
+  SceneTarget() = default;
+  SceneTarget(const SceneTarget&) = delete;
+  SceneTarget& operator=(const SceneTarget&) = delete;
+  ~SceneTarget();
+
+  // Binds the target at `width` x `height` (made or resized as needed). False when the driver
+  // cannot make it: the picture is then drawn straight to the screen, and particles are hard.
+  bool begin(int width, int height);
+  // Binds the colour alone for the effects (depthTexture() holds the scene's depth), and the
+  // whole target again after them.
+  void beginEffects();
+  void endEffects();
+  // The scene's depth for the effects to test and fade against; without a target, a depth of
+  // "far" everywhere (GL's own depth test does the testing then).
+  GLuint depthTexture() const { return active_ ? depthTex_ : farTex(); }
+  // The picture onto the screen's framebuffer, which stays bound.
+  void present();
+  bool active() const { return active_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  bool build(int width, int height);
+  void release();
+  GLuint farTex() const;
+
+  GLuint fbo_ = 0, colorTex_ = 0, depthTex_ = 0;
+  GLuint effectsFbo_ = 0;  // the colour texture without the depth
+  mutable GLuint far_ = 0;
+  int width_ = 0, height_ = 0;
+  bool active_ = false, failed_ = false;
+};
+
+}  // namespace vorn::gl
