@@ -19,6 +19,7 @@ const char* usageText() {
          "  (no options)        play in a window\n"
          "  --headless          run with no window and no sound, at a fixed frame time\n"
          "  --screenshot FILE   render after --frames N (and --script) into a PNG and exit\n"
+         "  --frames N          in the window: quit after N frames (start-up timing)\n"
          "  --scene NAME|FILE   start in another scene: a registered name, or a scene file (.json)\n";
 }
 

@@ -155,7 +155,10 @@ int WindowApp::runInteractive() {
   // spinning the CPU (and a phone's battery) on frames nobody sees.
   const auto minFrame = std::chrono::duration<double>(window_.vsync() ? 0.0 : 1.0 / window_.refreshRate());
   auto last = Clock::now();
+  int drawn = 0;
   while (pumpEvents()) {
+    if (options_.frames && drawn >= *options_.frames) break;  // --frames N: a timed start-up
+    ++drawn;
     if (paused_) {
       SDL_WaitEventTimeout(nullptr, 100);
       last = Clock::now();  // no catch-up after the pause

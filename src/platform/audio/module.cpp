@@ -16,6 +16,12 @@ void install(World& world) {
   world.onStage(Stage::FrameStart, 100, [](World& w) { w.service<Audio>()->advance(w.time().unscaledDeltaTime); });
   // Volume and mute changes made during the frame reach the output at its end.
   world.onStage(Stage::AfterGui, 100, [](World& w) { w.service<Audio>()->sync(); });
+  // The settings' bus mutes belong to the scene that set them.
+  world.onStage(Stage::SceneLoad, 0, [](World& w) {
+    Audio& a = *w.service<Audio>();
+    a.setBusMuted(AudioBus::Effects, false);
+    a.setBusMuted(AudioBus::Music, false);
+  });
   world.addDumpSection("audio", [&world](nlohmann::json& out) {
     if (Audio* a = world.service<Audio>()) a->dump(out);
   });

@@ -312,6 +312,7 @@ void World::buildScene(std::string_view name) {
     if (!r->persistent_) destroy(*r);
   flushDestroyed();
   delayedDestroys_.clear();
+  runStage(Stage::SceneLoad);
   sceneName_ = std::string(name);
   SceneBuilder builder = scenes_.at(sceneName_);
   buildScope([&] { builder(*this); });

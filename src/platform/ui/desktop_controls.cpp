@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/dialog_buttons.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/ui_rect.h"
@@ -45,6 +46,19 @@ int DesktopControls::pointerIdFor(std::string_view r) {
 
 void DesktopControls::update() {
   if (!world_.service<Input>() || !world_.service<EventSystem>()) return;
+  // A dialog shown over the controls takes the keys (dialog_buttons.h): let go of what the keys
+  // held, without a click.
+  if (DialogStack::topOf(world_)) {
+    EventSystem& es = *world_.service<EventSystem>();
+    for (const char* r : kRoles) {
+      const int id = pointerIdFor(r);
+      if (!es.isHeld(id)) continue;
+      GameObject* held = es.pressedBy(id);
+      es.pointerUpOn(id, held ? screenRectOf(*held).center() : Vec2(0, 0), false);
+    }
+    if (es.isHeld(kMouseRight)) es.pointerUpOn(kMouseRight, world_.service<Input>()->mousePosition(), false);
+    return;
+  }
   for (const Binding& b : bindings_) updateButton(b);
   updateJoystick();
   updateCamera();

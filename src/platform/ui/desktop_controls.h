@@ -5,7 +5,8 @@
 // released there (so it clicks). The joystick is held at its centre and moved to
 // centre + direction x radius. The camera field is pressed by the right mouse button, which
 // then drags it with the mouse; the right stick drags it too, moving the mouse position
-// because the camera field measures mouse pointers by the mouse position.
+// because the camera field measures mouse pointers by the mouse position. While a dialog is
+// shown (dialog_buttons.h) the keys are the dialog's and no control is pressed.
 #pragma once
 #include <optional>
 #include <string>

@@ -206,9 +206,15 @@ TEST_F(WorldTest, TemplatesBuildWithHooksAfterTheBuilderSetValues) {
 
 TEST_F(WorldTest, SceneLoadHappensAtTheEndOfTheFrameAndKeepsPersistentObjects) {
   int builds = 0;
+  std::vector<std::string> order;
   world.registerScene("Scene 01", [&](World& w) {
     ++builds;
+    order.push_back("build");
     w.createObject("Level");
+  });
+  // Services hear of the load once the old scene is gone and before the new one exists.
+  world.onStage(Stage::SceneLoad, 0, [&](World& w) {
+    order.push_back(w.findPath("Level") ? "load with the old level" : "load");
   });
   ASSERT_TRUE(world.loadSceneNow("Scene 01"));
   GameObject& keeper = world.createObject("Keeper");
@@ -221,6 +227,7 @@ TEST_F(WorldTest, SceneLoadHappensAtTheEndOfTheFrameAndKeepsPersistentObjects) {
   EXPECT_NE(world.findPath("Level"), nullptr);
   EXPECT_NE(world.findPath("Keeper"), nullptr);
   EXPECT_EQ(builds, 2);
+  EXPECT_EQ(order, (std::vector<std::string>{"load", "build", "load", "build"}));
   EXPECT_FALSE(world.loadScene("Missing"));
 }
 
