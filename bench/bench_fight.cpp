@@ -25,7 +25,7 @@ constexpr int kGang = 20;
 void makeImmortal(GameObject& body) { body.getComponent<HealthScript>()->health = 1e9f; }
 
 void setUpFight(testing::GameWorld& g) {
-  g.loadScene();
+  g.loadSceneAndPlay();
   g.frames(1);
   // The gang stands in a ring around the hero.
   for (int i = 0; i < kGang; ++i) {
@@ -76,7 +76,7 @@ BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 // them fighting its gang, made the largest there is (two heavies, three thugs).
 void BM_ArenaFrame(benchmark::State& state) {
   testing::GameWorld g;
-  g.loadScene();
+  g.loadSceneAndPlay();
   g.frames(2);
   std::vector<GameObject*> arenas = g.world.findAllWithTag("FightArena");
   if (arenas.empty()) return state.SkipWithError("no arenas placed");

@@ -1,12 +1,15 @@
 #include "content/content.h"
 
+#include "content/assets/icons.h"
+#include "content/assets/music.h"
+#include "content/assets/skins.h"
 #include "content/assets/sounds.h"
 #include "content/assets/textures.h"
 #include "content/data_files.h"
 #include "content/prefabs/effects.h"
 #include "content/prefabs/templates.h"
 #include "content/ui/controls_ui.h"
-#include "platform/ads/ads.h"
+#include "content/ui/menus_ui.h"
 #include "platform/core/core.h"
 #include "platform/core/scene_file.h"
 
@@ -14,23 +17,18 @@ namespace vorn::content {
 
 void registerContent(World& world) {
   registerSounds(world);
+  registerMusic(world);
   registerTextures(world);
+  registerIcons(world);
+  registerPortraits(world);
   registerEffects(world);
   registerHero(world);
   registerThug(world);
   registerCanvas(world);
+  registerMenus(world);
   for (const DataFile& f : dataFiles()) registerDataFile(world, SceneFile::parse(f.path, f.text));
 }
 
-void registerDataFile(World& world, std::shared_ptr<const SceneFile> file) {
-  registerSceneFile(world, file);
-  if (file->sceneName() != kSceneName) return;
-  // The power bar's refill offer waits for an interstitial, so the package must be running
-  // before the scene's first frame.
-  world.registerScene(kSceneName, [file](World& w) {
-    Ads::get(w).initialise();
-    buildSceneObjects(w, *file);
-  });
-}
+void registerDataFile(World& world, std::shared_ptr<const SceneFile> file) { registerSceneFile(world, file); }
 
 }  // namespace vorn::content

@@ -16,7 +16,7 @@ inline constexpr const char* kSceneName = "Scene 01";
 // Throws DataError (scene_file.h) when a scene file is malformed.
 void registerContent(World& world);
 // Registers one scene file as registerContent does its own: a file naming "Scene 01" becomes
-// the game's scene (a test's stand-in street, say), with the ads package started before it.
+// the game's scene (a test's stand-in street, say).
 void registerDataFile(World& world, std::shared_ptr<const SceneFile> file);
 
 }  // namespace vorn::content

@@ -1,4 +1,5 @@
-// The fight's sounds, made in code and kept as world assets under these names.
+// The game's sounds, made in code and kept as world assets under these names: the fight's,
+// the coin's, and the menus' click and the shop's equip.
 #pragma once
 #include <memory>
 
@@ -15,6 +16,8 @@ inline constexpr const char* kDeathCry = "Sounds/death_cry";
 inline constexpr const char* kPunchImpact = "Sounds/punch_impact";
 inline constexpr const char* kClap = "Sounds/clap";
 inline constexpr const char* kCoin = "Sounds/coin";
+inline constexpr const char* kClick = "Sounds/ui_click";
+inline constexpr const char* kEquip = "Sounds/equip";
 }  // namespace sound
 
 // Adds every clip above to the world (once; later calls keep the existing ones).
@@ -29,5 +32,7 @@ std::shared_ptr<AudioClip> makeDeathCry();
 std::shared_ptr<AudioClip> makePunchImpact();
 std::shared_ptr<AudioClip> makeClap();
 std::shared_ptr<AudioClip> makeCoin();
+std::shared_ptr<AudioClip> makeClick();
+std::shared_ptr<AudioClip> makeEquip();
 
 }  // namespace vorn::content

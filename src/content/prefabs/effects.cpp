@@ -5,7 +5,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/core.h"
 #include "platform/physics/particle_system.h"
-#include "game/combat/destroy_after.h"
+#include "game/menus/deactivate_objects.h"
 #include "content/assets/sounds.h"
 
 namespace vorn::content {
@@ -55,7 +55,7 @@ GameObject& buildHitFx(World& world) {
   f.colorOverLifetime = {true, Color(1, 1, 1, 1), Color(1, 1, 1, 0)};
 
   soundOnSpawn(world, root, sound::kPunchImpact, 0.9f);
-  root.addComponent<DestroyAfter>(1.0f);
+  root.addComponent<DeactivateObjects>(1.0f);
   return root;
 }
 

@@ -1,5 +1,7 @@
 // The hero: rigid body with rotation frozen and gravity off, capsule, walker, the hero's game
-// components; the model with its animator, relays and attack points; the camera rig below it.
+// components; "PlayerData", the holder of the model that plays, with the model (animator,
+// relays, attack points) below it; the camera rig. Every shop skin ("Skin/<name>") is the same
+// model with another body, so it plays the same way.
 #include "game/combat/animation_delegate.h"
 #include "game/combat/attack_controller.h"
 #include "game/combat/health_script.h"
@@ -24,6 +26,7 @@
 #include "content/assets/controllers.h"
 #include "content/prefabs/effects.h"
 #include "content/assets/models.h"
+#include "content/assets/skins.h"
 #include "content/assets/sounds.h"
 #include "content/prefabs/templates.h"
 
@@ -62,10 +65,12 @@ void addGameComponents(World& world, GameObject& hero) {
   (void)world;
 }
 
-void addModel(World& world, GameObject& hero) {
-  GameObject& model = world.createObject("HeroModel", &hero.transform());
+}  // namespace
+
+GameObject& buildHeroModel(World& world, const std::string& name, std::span<const PartDef> parts) {
+  GameObject& model = world.createObject(name);
   model.transform().setLocalScale(Vec3(kHeroScale));
-  BoneMap bones = buildHeroBody(world, model);
+  BoneMap bones = buildHeroBody(world, model, parts);
   AttackPoints points = addAttackPoints(world, bones, {layerBit(kEnemyLayer), 1.0f, 30, true, kHitFxTemplate});
 
   auto& animator = model.addComponent<Animator>();
@@ -81,6 +86,14 @@ void addModel(World& world, GameObject& hero) {
   inner.Left_leg_attack = points.leftFoot;
   model.addComponent<TurnTowardVelocity>();
   model.addComponent<AttackAim>();
+  return model;
+}
+
+namespace {
+
+void addModel(World& world, GameObject& hero) {
+  GameObject& holder = world.createObject(kPlayerDataName, &hero.transform());
+  buildHeroModel(world, kHeroModelName, heroParts()).transform().setParent(&holder.transform(), false);
 }
 
 void addCameraRig(World& world, GameObject& hero) {
@@ -109,6 +122,12 @@ GameObject& buildHero(World& world) {
 }
 }  // namespace
 
-void registerHero(World& world) { world.registerTemplate(kHeroTemplate, buildHero); }
+void registerHero(World& world) {
+  world.registerTemplate(kHeroTemplate, buildHero);
+  for (const SkinLook& skin : heroSkins())
+    world.registerTemplate(skinTemplate(skin.name), [&skin](World& w) -> GameObject& {
+      return buildHeroModel(w, skin.modelName, skin.parts);
+    });
+}
 
 }  // namespace vorn::content
