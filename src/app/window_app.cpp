@@ -9,8 +9,10 @@
 #include "app/window_bench_scene.h"
 #include "app/window_test_scene.h"
 #include "app/start_scene.h"
+#include "content/content.h"
 #include "platform/ads/ads.h"
 #include "platform/audio/sdl/sdl_mixer_backend.h"
+#include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
@@ -42,6 +44,8 @@ void connectJavaBridge() {
 
 bool WindowApp::start(std::string& error) {
   screenshot_ = options_.mode == AppMode::Screenshot;
+  // The music and the menus' pictures are made on other threads while the window opens.
+  content::startBakingAssets();
   WindowConfig config{options_.width, options_.height, !screenshot_, false, screenshot_};
   if (!window_.open(config, error)) return false;
   renderer_ = gl::GlRenderer::create(window_.gles(), error);
@@ -58,7 +62,6 @@ bool WindowApp::start(std::string& error) {
   settings.screenWidth = options_.width;
   settings.screenHeight = options_.height;
   installEngine(world_, settings);
-  if (!screenshot_) audio::useSdlMixer(world_);
   imgui_.start(window_.window(), window_.context(), window_.gles(), world_, renderer_->textures());
   registerRenderTestScene(world_);
   registerRenderBenchScene(world_);
@@ -158,7 +161,6 @@ int WindowApp::runInteractive() {
   int drawn = 0;
   while (pumpEvents()) {
     if (options_.frames && drawn >= *options_.frames) break;  // --frames N: a timed start-up
-    ++drawn;
     if (paused_) {
       SDL_WaitEventTimeout(nullptr, 100);
       last = Clock::now();  // no catch-up after the pause
@@ -170,6 +172,14 @@ int WindowApp::runInteractive() {
     frame(dt);
     draw(dt * 1000.0f);
     window_.swap();
+    // The sound device opens once the first picture is up (looking for one can take a tenth of a
+    // second); what plays carries on through it from its start.
+    if (++drawn == 1) {
+      // Said at once (start-up timing reads it as it comes).
+      Log::write("Window: first frame on screen");
+      std::fflush(stdout);
+      audio::useSdlMixer(world_);
+    }
     auto spent = Clock::now() - now;
     if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
   }

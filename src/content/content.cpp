@@ -29,6 +29,12 @@ void registerContent(World& world) {
   for (const DataFile& f : dataFiles()) registerDataFile(world, SceneFile::parse(f.path, f.text));
 }
 
+void startBakingAssets() {
+  bakeMusicInBackground();
+  bakePortraitsInBackground();
+  bakeIconsInBackground();
+}
+
 void registerDataFile(World& world, std::shared_ptr<const SceneFile> file) { registerSceneFile(world, file); }
 
 }  // namespace vorn::content

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 
+#include "content/assets/baked.h"
 #include "platform/core/world.h"
 #include "platform/render/texture.h"
 
@@ -122,17 +124,33 @@ float home(float x, float y) {
 
 }  // namespace
 
-void registerIcons(World& world) {
+namespace {
+using Icons = std::vector<std::pair<const char*, std::shared_ptr<Texture>>>;
+
+Icons paintAll() {
   struct Entry {
     const char* name;
     float (*shape)(float, float);
   };
-  world.addAsset<Texture>(icon::kRounded, paint(64, rounded));
+  Icons out{{icon::kRounded, paint(64, rounded)}};
   for (const Entry& e : {Entry{icon::kGear, gear}, Entry{icon::kCheck, check}, Entry{icon::kShare, share},
                          Entry{icon::kMusic, music}, Entry{icon::kSpeaker, speaker}, Entry{icon::kSlash, slash},
                          Entry{icon::kPlay, play}, Entry{icon::kBack, back}, Entry{icon::kVideo, video},
                          Entry{icon::kHome, home}})
-    world.addAsset<Texture>(e.name, paint(kIconSize, e.shape));
+    out.emplace_back(e.name, paint(kIconSize, e.shape));
+  return out;
+}
+
+Baked<Icons>& baked() {
+  static Baked<Icons> b(paintAll);
+  return b;
+}
+}  // namespace
+
+void bakeIconsInBackground() { baked().startInBackground(); }
+
+void registerIcons(World& world) {
+  for (const auto& [name, texture] : baked().get()) world.addAsset<Texture>(name, texture);
 }
 
 }  // namespace vorn::content

@@ -20,6 +20,9 @@ inline constexpr const char* kVideo = "icon/video";
 inline constexpr const char* kHome = "icon/home";
 }  // namespace icon
 
+// Adds every icon (the ones baked in the background if they were).
 void registerIcons(World& world);
+// Starts painting the icons on a thread of their own.
+void bakeIconsInBackground();
 
 }  // namespace vorn::content

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "content/assets/baked.h"
 #include "platform/audio/synth.h"
 #include "platform/core/world.h"
 
@@ -125,8 +126,17 @@ std::shared_ptr<AudioClip> makeTheme() {
   return synth::mixLoop(music::kTheme, kBars * kBar, layers);
 }
 
+namespace {
+Baked<std::shared_ptr<AudioClip>>& baked() {
+  static Baked<std::shared_ptr<AudioClip>> b(makeTheme);
+  return b;
+}
+}  // namespace
+
+void bakeMusicInBackground() { baked().startInBackground(); }
+
 void registerMusic(World& world) {
-  if (!world.asset<AudioClip>(music::kTheme)) world.addAsset<AudioClip>(music::kTheme, makeTheme());
+  if (!world.asset<AudioClip>(music::kTheme)) world.addAsset<AudioClip>(music::kTheme, baked().get());
 }
 
 }  // namespace vorn::content

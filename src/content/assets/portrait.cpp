@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "content/assets/baked.h"
 #include "content/assets/skins.h"
 #include "platform/core/world.h"
 #include "platform/render/texture.h"
@@ -125,8 +126,26 @@ std::shared_ptr<Texture> paintPortrait(std::span<const PartDef> parts) {
   return t;
 }
 
+namespace {
+using Portraits = std::vector<std::shared_ptr<Texture>>;
+
+Portraits paintAll() {
+  Portraits out;
+  for (const SkinLook& s : heroSkins()) out.push_back(paintPortrait(s.parts));
+  return out;
+}
+
+Baked<Portraits>& baked() {
+  static Baked<Portraits> b(paintAll);
+  return b;
+}
+}  // namespace
+
+void bakePortraitsInBackground() { baked().startInBackground(); }
+
 void registerPortraits(World& world) {
-  for (const SkinLook& s : heroSkins()) world.addAsset<Texture>(skinPortrait(s.name), paintPortrait(s.parts));
+  const Portraits portraits = baked().get();
+  for (size_t i = 0; i < heroSkins().size(); ++i) world.addAsset<Texture>(skinPortrait(heroSkins()[i].name), portraits[i]);
 }
 
 }  // namespace vorn::content

@@ -29,7 +29,9 @@ inline std::string skinPortrait(const std::string& name) { return "skin/" + name
 
 // A front view of the parts as the shop's cards show it (transparent around the figure).
 std::shared_ptr<Texture> paintPortrait(std::span<const PartDef> parts);
-// Adds every skin's portrait texture.
+// Adds every skin's portrait texture (the ones baked in the background if they were).
 void registerPortraits(World& world);
+// Starts painting the portraits on a thread of their own.
+void bakePortraitsInBackground();
 
 }  // namespace vorn::content
