@@ -52,7 +52,7 @@ float segment(float x, float y, float ax, float ay, float bx, float by, float w)
 float unite(float a, float b) { return std::min(a, b); }
 float cut(float a, float b) { return std::max(a, -b); }
 
-// Convex polygon by its corners (counter-clockwise): the largest edge distance, good enough
+// Convex polygon by its corners, counter-clockwise: the largest edge distance, good enough
 // inside and near the edge for an antialiased fill.
 float polygon(float x, float y, std::initializer_list<std::pair<float, float>> pts) {
   std::vector<std::pair<float, float>> p(pts);
@@ -67,6 +67,9 @@ float polygon(float x, float y, std::initializer_list<std::pair<float, float>> p
 }
 
 float rounded(float x, float y) { return box(x, y, 0, 0, 1 - 0.875f, 1 - 0.875f) - 0.875f + 0.02f; }
+
+// The rounded square's edge alone, a sixth of its corner thick.
+float outline(float x, float y) { return std::fabs(rounded(x, y) + 0.09f) - 0.09f; }
 
 float gear(float x, float y) {
   float r = std::hypot(x, y), a = std::atan2(y, x);
@@ -117,7 +120,7 @@ float video(float x, float y) {
 }
 
 float home(float x, float y) {
-  float roof = polygon(x, y, {{-0.82f, 0.05f}, {0, 0.78f}, {0.82f, 0.05f}});
+  float roof = polygon(x, y, {{-0.82f, 0.05f}, {0.82f, 0.05f}, {0, 0.78f}});
   float walls = box(x, y, 0, -0.35f, 0.55f, 0.42f);
   return cut(unite(roof, walls), box(x, y, 0, -0.5f, 0.16f, 0.28f));
 }
@@ -132,7 +135,7 @@ Icons paintAll() {
     const char* name;
     float (*shape)(float, float);
   };
-  Icons out{{icon::kRounded, paint(64, rounded)}};
+  Icons out{{icon::kRounded, paint(64, rounded)}, {icon::kOutline, paint(64, outline)}};
   for (const Entry& e : {Entry{icon::kGear, gear}, Entry{icon::kCheck, check}, Entry{icon::kShare, share},
                          Entry{icon::kMusic, music}, Entry{icon::kSpeaker, speaker}, Entry{icon::kSlash, slash},
                          Entry{icon::kPlay, play}, Entry{icon::kBack, back}, Entry{icon::kVideo, video},

@@ -32,9 +32,14 @@ void logo(World& world, GameObject& titlePanel) {
 GameObject& titlePanel(World& world, GameObject& canvas, GameObject& menu) {
   GameObject& title = element(world, canvas, "Title");
   title.getComponent<UiRect>()->stretch();
-  // A dark fall-off at the bottom for the buttons to stand on.
-  GameObject& shade = placed(world, title, "Shade", kBottomCentre, {0, 260}, {1920, 520});
-  image(shade, Color(0.01f, 0.02f, 0.05f, 0.45f)).raycastTarget = false;
+  // A dark fall-off towards the bottom for the buttons to stand on.
+  constexpr int kBands = 12;
+  for (int i = 0; i < kBands; ++i) {
+    const float h = 620.0f / kBands;
+    GameObject& band = placed(world, title, "Shade", kBottomCentre, {0, h * (static_cast<float>(i) + 0.5f)}, {1920, h + 1});
+    const float a = 0.62f * (1.0f - static_cast<float>(i) / kBands);
+    image(band, Color(0.01f, 0.02f, 0.05f, a)).raycastTarget = false;
+  }
   logo(world, title);
   GameObject& play = menuButton(world, title, "Start", kCentre, {0, -90}, {600, 170}, "PLAY", 92, colour::kGold,
                                 colour::kInk, icon::kPlay);
@@ -57,8 +62,8 @@ GameObject& shopPanel(World& world, GameObject& canvas, GameObject& menu) {
   GameObject& shop = element(world, canvas, "ShopUI");
   shop.getComponent<UiRect>()->stretch();
   veil(world, shop, Color(0.02f, 0.03f, 0.07f, 0.8f));
-  text(world, shop, "Heading", kTopCentre, {0, -95}, {900, 130}, "SHOP", 110, colour::kGold, true);
-  text(world, shop, "Hint", kTopCentre, {0, -180}, {1200, 56}, "Tap a suit to buy it, tap one you own to wear it", 38,
+  text(world, shop, "Heading", kTopLeft, {640, -92}, {520, 130}, "SHOP", 110, colour::kGold, true);
+  text(world, shop, "Hint", kBottomCentre, {0, 105}, {1400, 56}, "Tap a suit to buy it, tap one you own to wear it", 40,
        colour::kSoft);
   GameObject& back = menuButton(world, shop, "Home", kTopLeft, {190, -90}, {300, 116}, "BACK", 54, colour::kGrey,
                                 colour::kWhite, icon::kBack);
@@ -76,8 +81,8 @@ GameObject& rewardDialog(World& world, GameObject& canvas) {
   veil(world, dialog);
   GameObject& box = panel(world, dialog, "Panel", kCentre, {0, 0}, {1040, 640}, colour::kPanel, 40);
   text(world, box, "Heading", kTopCentre, {0, -90}, {900, 110}, "FREE COINS", 84, colour::kGold, true);
-  iconImage(world, box, "coin", kTopCentre, {-300, -230}, 120);
-  text(world, box, "Offer", kTopCentre, {70, -230}, {640, 120}, "Watch a short video and get 300 to 399 coins", 42,
+  iconImage(world, box, "coin", kTopCentre, {-360, -235}, 120);
+  text(world, box, "Offer", kTopCentre, {70, -235}, {620, 120}, "Watch a short video and get 300 to 399 coins", 42,
        colour::kWhite);
   text(world, box, "TextBox", kCentre, {0, -60}, {900, 60}, "The video starts when it is ready", 36, colour::kSoft);
   GameObject& ok = menuButton(world, box, "OK", kBottomCentre, {-230, 110}, {400, 130}, "WATCH", 58, colour::kGreen,

@@ -47,15 +47,15 @@ GameObject& settingsDialog(World& world, GameObject& canvas) {
   GameObject& dialog = element(world, canvas, "SettingsDialog");
   dialog.getComponent<UiRect>()->stretch();
   veil(world, dialog);
-  GameObject& box = panel(world, dialog, "Panel", kCentre, {0, 0}, {900, 780}, colour::kPanel, 40);
+  GameObject& box = panel(world, dialog, "Panel", kCentre, {0, 0}, {920, 700}, colour::kPanel, 40);
   text(world, box, "Heading", kTopCentre, {0, -85}, {800, 110}, "SETTINGS", 84, colour::kGold, true);
   // The rows' names are labels; the toggles are the objects named "MUSIC" and "SFX".
-  Faces music = toggleRow(world, box, dialog, SettingsController::kMusic, "Music", icon::kMusic, 140);
-  Faces sfx = toggleRow(world, box, dialog, SettingsController::kSfx, "Sound effects", icon::kSpeaker, 10);
-  GameObject& menu = menuButton(world, box, "MainMenu", kBottomCentre, {-200, 110}, {360, 130}, "MENU", 56,
+  Faces music = toggleRow(world, box, dialog, SettingsController::kMusic, "Music", icon::kMusic, 105);
+  Faces sfx = toggleRow(world, box, dialog, SettingsController::kSfx, "Sound effects", icon::kSpeaker, -30);
+  GameObject& menu = menuButton(world, box, "MainMenu", kBottomCentre, {-210, 105}, {380, 130}, "MENU", 54,
                                 colour::kRed, colour::kWhite, icon::kHome);
   onClick(menu, dialog, "SettingsController", "Main_menu");
-  GameObject& resume = menuButton(world, box, "Resume", kBottomCentre, {200, 110}, {360, 130}, "RESUME", 56,
+  GameObject& resume = menuButton(world, box, "Resume", kBottomCentre, {210, 105}, {380, 130}, "RESUME", 50,
                                   colour::kGold, colour::kInk, icon::kPlay);
   onClick(resume, dialog, "SettingsController", "close_dialog");
   auto& settings = dialog.addComponent<SettingsController>();

@@ -47,8 +47,12 @@ GameObject& buildShopItem(World& world) {
   GameObject& owned = face(world, card, "Owned", colour::kBlue);
   label(world, owned, "WEAR", 54);
   GameObject& wearing = face(world, card, "Wearing", colour::kGreen);
-  iconImage(world, wearing, icon::kCheck, {0, 0.5f}, {52, 0}, 58);
-  text(world, wearing, "Caption", kCentre, {28, 0}, {220, 100}, "WEARING", 42, colour::kWhite, true);
+  iconImage(world, wearing, icon::kCheck, {0, 0.5f}, {40, 0}, 46);
+  text(world, wearing, "Caption", kCentre, {22, 0}, {230, 100}, "WEARING", 38, colour::kWhite, true);
+  // The worn card is framed in the face's green: the frame is the face's child so it comes and goes
+  // with it, placed over the whole card.
+  GameObject& frame = placed(world, wearing, "Frame", kCentre, {0, kCardSize.y * 0.5f - kFacePos.y}, kCardSize + Vec2(14));
+  rounded(frame, colour::kGreen, 40, icon::kOutline).raycastTarget = false;
   owned.setActive(false);
   wearing.setActive(false);
 

@@ -68,8 +68,8 @@ GameObject& panel(World& world, GameObject& parent, const char* name, Vec2 ancho
   return obj;
 }
 
-Image& rounded(GameObject& obj, Color c, float corner) {
-  Image& img = image(obj, c, icon::kRounded);
+Image& rounded(GameObject& obj, Color c, float corner, const char* sprite) {
+  Image& img = image(obj, c, sprite ? sprite : icon::kRounded);
   img.type = ImageType::Sliced;
   img.sliceBorder = icon::kRoundedBorder;
   img.cornerSize = corner;

@@ -49,8 +49,8 @@ Text& text(World& world, GameObject& parent, const char* name, Vec2 anchor, Vec2
            int fontSize, Color c, bool bold = false);
 // A full-screen dimming veil that also keeps taps from what lies under it.
 GameObject& veil(World& world, GameObject& parent, Color c = colour::kVeil);
-// Makes `obj`'s look a rounded rect (a sliced image).
-Image& rounded(GameObject& obj, Color c, float corner = 28);
+// Makes `obj`'s look a rounded rect (a sliced image), or its edge alone.
+Image& rounded(GameObject& obj, Color c, float corner = 28, const char* sprite = nullptr);
 // A rounded panel.
 GameObject& panel(World& world, GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, Color c,
                   float corner = 28);

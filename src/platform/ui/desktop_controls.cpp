@@ -48,7 +48,7 @@ void DesktopControls::update() {
   if (!world_.service<Input>() || !world_.service<EventSystem>()) return;
   // A dialog shown over the controls takes the keys (dialog_buttons.h): let go of what the keys
   // held, without a click.
-  if (DialogStack::topOf(world_)) {
+  if (DialogStack::keysTakenIn(world_)) {
     EventSystem& es = *world_.service<EventSystem>();
     for (const char* r : kRoles) {
       const int id = pointerIdFor(r);
@@ -67,12 +67,22 @@ void DesktopControls::update() {
 void DesktopControls::updateButton(const Binding& b) {
   const Input& in = *world_.service<Input>();
   EventSystem& es = *world_.service<EventSystem>();
-  bool held = false;
-  for (const char* k : b.keys) held |= in.key(k);
-  for (const char* p : b.buttons) held |= in.gamepadButton(p);
+  bool held = false, tapped = false;
+  for (const char* k : b.keys) {
+    held |= in.key(k);
+    tapped |= in.keyDown(k);
+  }
+  for (const char* p : b.buttons) {
+    held |= in.gamepadButton(p);
+    tapped |= in.gamepadButtonDown(p);
+  }
   const int id = pointerIdFor(b.role);
-  if (held && !es.isHeld(id)) {
-    if (GameObject* obj = es.control(b.role)) es.pointerDownOn(id, *obj, screenRectOf(*obj).center());
+  if ((held || tapped) && !es.isHeld(id)) {
+    GameObject* obj = es.control(b.role);
+    if (!obj) return;
+    es.pointerDownOn(id, *obj, screenRectOf(*obj).center());
+    // Down and up within one frame (a quick tap on a slow frame): the press still clicks.
+    if (!held) es.pointerUpOn(id, screenRectOf(*obj).center(), true);
   } else if (!held && es.isHeld(id)) {
     GameObject* obj = es.pressedBy(id);
     // A key press is a click on its control, wherever other UI lies over it.

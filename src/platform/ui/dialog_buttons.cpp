@@ -53,9 +53,11 @@ DialogButtons* DialogStack::top() const {
   return nullptr;
 }
 
-DialogButtons* DialogStack::topOf(const World& world) {
+bool DialogStack::keysTaken() const { return routedFrame_ == world_.time().frameCount || top() != nullptr; }
+
+bool DialogStack::keysTakenIn(const World& world) {
   const DialogStack* s = world.service<DialogStack>();
-  return s ? s->top() : nullptr;
+  return s && s->keysTaken();
 }
 
 void DialogStack::add(DialogButtons& d) {
@@ -71,6 +73,7 @@ void DialogStack::update() {
   const Input* in = world_.service<Input>();
   if (!in || !world_.service<EventSystem>()) return;
   DialogButtons* d = top();
+  if (d) routedFrame_ = world_.time().frameCount;
   bool down = false, held = false;
   readKeys(*in, kDefaultKeys, kDefaultPads, down, held);
   route(kDefaultPointer, d ? d->defaultButton.get() : nullptr, down, held);
@@ -87,8 +90,10 @@ void DialogStack::route(int pointer, GameObject* button, bool wentDown, bool hel
     es.pointerUpOn(pointer, pressed ? screenRectOf(*pressed).center() : Vec2(0, 0), true);
     return;
   }
-  if (wentDown && button && button->activeInHierarchy())
-    es.pointerDownOn(pointer, *button, screenRectOf(*button).center());
+  if (!wentDown || !button || !button->activeInHierarchy()) return;
+  es.pointerDownOn(pointer, *button, screenRectOf(*button).center());
+  // Down and up within one frame (a quick tap on a slow frame): the press still clicks.
+  if (!held) es.pointerUpOn(pointer, screenRectOf(*button).center(), true);
 }
 
 }  // namespace vorn

@@ -7,6 +7,7 @@
 // went down while the dialog had the keys presses anything (the key that opened a dialog does
 // not also close it).
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -32,7 +33,10 @@ class DialogStack {
 
   // The dialog that has the keys, or nullptr.
   DialogButtons* top() const;
-  static DialogButtons* topOf(const World& world);
+  // Whether the keys of this frame belong to a dialog: one has them now, or had them when this
+  // frame's keys were routed (a key that closed a dialog reaches nothing under it).
+  bool keysTaken() const;
+  static bool keysTakenIn(const World& world);
 
   // Presses and lets go of the top dialog's buttons from this frame's keys.
   void update();
@@ -49,6 +53,7 @@ class DialogStack {
 
   World& world_;
   std::vector<Ref<DialogButtons>> shown_;
+  uint64_t routedFrame_ = ~0ull;  // the last frame whose keys a dialog had
 };
 
 }  // namespace vorn

@@ -46,6 +46,17 @@ TEST_F(DesktopControlsTest, KeyPressesItsButtonAndClicksOnRelease) {
   EXPECT_EQ(uiJournal(), (Journal{"Jump down " + id, "Jump up " + id, "Jump click " + id}));
 }
 
+// A slow frame can hold a whole key tap (down and up before the frame starts): it still clicks.
+TEST_F(DesktopControlsTest, AKeyTappedWithinOneFrameStillClicks) {
+  key("Space", true);
+  key("Space", false);
+  frame();
+  const std::string id = std::to_string(DesktopControls::pointerIdFor(role::kJump));
+  EXPECT_EQ(uiJournal(), (Journal{"Jump down " + id, "Jump up " + id, "Jump click " + id}));
+  frame();
+  EXPECT_EQ(uiJournal().size(), 3u);
+}
+
 TEST_F(DesktopControlsTest, GamepadButtonAndHiddenControls) {
   input().injectGamepadButton("a", true);
   frame();

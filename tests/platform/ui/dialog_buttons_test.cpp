@@ -121,5 +121,16 @@ TEST_F(DialogKeysTest, TheDialogShownLastHasTheKeysAndOneWithoutCancelIgnoresEsc
   EXPECT_EQ(clicks, (Journal{"open Settings", "open Consent", "Consent OK", "Settings Close"}));
 }
 
+// A whole key tap inside one slow frame: it opens the dialog, and the next one closes it.
+TEST_F(DialogKeysTest, KeysTappedWithinOneFrameStillPress) {
+  for (bool shownAfter : {true, false}) {
+    key("Escape", true);
+    key("Escape", false);
+    frame();
+    EXPECT_EQ(dialog->activeSelf(), shownAfter);
+  }
+  EXPECT_EQ(clicks, (Journal{"open Settings", "Settings Close"}));
+}
+
 }  // namespace
 }  // namespace vorn::test
