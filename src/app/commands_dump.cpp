@@ -11,7 +11,8 @@ namespace vorn {
 namespace {
 
 void expectDump(ScriptContext& ctx, const Args& a) {
-  if (a.size() != 2 && a.size() != 3) throw ScriptError("usage: expect-dump POINTER OP VALUE | expect-dump POINTER missing");
+  if (a.size() != 2 && a.size() != 3)
+    throw ScriptError("usage: expect-dump POINTER OP VALUE | expect-dump POINTER missing");
   nlohmann::json::json_pointer ptr;
   try {
     ptr = nlohmann::json::json_pointer(a[0]);

@@ -40,63 +40,68 @@ TEST(PlayerPath, ConsentShopBuyPlayRestartAndTheSkinIsStillWorn) {
   Saves saves;
   const std::string items = kItems;
   test::RunResult first = saves.launch("first", std::string() +
-      "frames 1\n"
-      "expect Consent active\n"
-      "tap Accept\n"
-      "frames 2\n"
-      "expect Consent inactive\n"
-      // 990 to start with: a video first, then the suit.
-      "tap GetCoins\n"
-      "frames 2\n"
-      "ads rewarded on\n"
-      "tap OK\n"
-      "frames 3\n"
-      "expect-ad on-screen\n"
-      "ads complete\n"
-      "frames 2\n"
-      "expect #MoneyUI Text text >= 1290\n"
-      "tap Shop\n"
-      "frames 2\n"
-      "tap Crimson\n"
-      "frames 2\n"
-      "expect " + items + "Crimson/Wearing active\n"
-      "expect #MoneyUI Text text < 390\n"
-      "tap Home\n"
-      "frames 2\n"
-      "tap Start\n"
-      "seconds 1.3\n"
-      "expect Player active\n"
-      "expect Player/PlayerData/CrimsonModel active\n"
-      "expect Player/PlayerData/HeroModel missing\n"
-      "joystick 0 1\n"
-      "seconds 0.5\n"
-      "joystick release\n"
-      // Off the world: the game starts over at its menu.
-      "place Player 0 -40 40\n"
-      "frames 3\n"
-      "expect MainMenu active\n"
-      "expect Player inactive\n"
-      "expect Consent inactive\n");
+                                                    "frames 1\n"
+                                                    "expect Consent active\n"
+                                                    "tap Accept\n"
+                                                    "frames 2\n"
+                                                    "expect Consent inactive\n"
+                                                    // 990 to start with: a video first, then the suit.
+                                                    "tap GetCoins\n"
+                                                    "frames 2\n"
+                                                    "ads rewarded on\n"
+                                                    "tap OK\n"
+                                                    "frames 3\n"
+                                                    "expect-ad on-screen\n"
+                                                    "ads complete\n"
+                                                    "frames 2\n"
+                                                    "expect #MoneyUI Text text >= 1290\n"
+                                                    "tap Shop\n"
+                                                    "frames 2\n"
+                                                    "tap Crimson\n"
+                                                    "frames 2\n"
+                                                    "expect " +
+                                                    items +
+                                                    "Crimson/Wearing active\n"
+                                                    "expect #MoneyUI Text text < 390\n"
+                                                    "tap Home\n"
+                                                    "frames 2\n"
+                                                    "tap Start\n"
+                                                    "seconds 1.3\n"
+                                                    "expect Player active\n"
+                                                    "expect Player/PlayerData/CrimsonModel active\n"
+                                                    "expect Player/PlayerData/HeroModel missing\n"
+                                                    "joystick 0 1\n"
+                                                    "seconds 0.5\n"
+                                                    "joystick release\n"
+                                                    // Off the world: the game starts over at its menu.
+                                                    "place Player 0 -40 40\n"
+                                                    "frames 3\n"
+                                                    "expect MainMenu active\n"
+                                                    "expect Player inactive\n"
+                                                    "expect Consent inactive\n");
   ASSERT_EQ(first.code, 0) << first.err;
 
   test::RunResult second = saves.launch("second",
-      "frames 1\n"
-      "expect Consent inactive\n"
-      "expect #MoneyUI Text text < 390\n"
-      "expect #MoneyUI Text text >= 290\n"
-      "tap Start\n"
-      "seconds 1.3\n"
-      "expect Player active\n"
-      "expect Player/PlayerData/CrimsonModel active\n"
-      "expect Player/PlayerData/HeroModel missing\n"
-      "tap SettingsButton\n"
-      "frames 2\n"
-      "tap Settings/SettingsDialog/Panel/MainMenu\n"
-      "seconds 1.1\n"
-      "tap Shop\n"
-      "frames 2\n"
-      "expect " + items + "Crimson/Wearing active\n"
-      "expect " + items + "Classic/NotBought active\n");
+                                        "frames 1\n"
+                                        "expect Consent inactive\n"
+                                        "expect #MoneyUI Text text < 390\n"
+                                        "expect #MoneyUI Text text >= 290\n"
+                                        "tap Start\n"
+                                        "seconds 1.3\n"
+                                        "expect Player active\n"
+                                        "expect Player/PlayerData/CrimsonModel active\n"
+                                        "expect Player/PlayerData/HeroModel missing\n"
+                                        "tap SettingsButton\n"
+                                        "frames 2\n"
+                                        "tap Settings/SettingsDialog/Panel/MainMenu\n"
+                                        "seconds 1.1\n"
+                                        "tap Shop\n"
+                                        "frames 2\n"
+                                        "expect " +
+                                            items +
+                                            "Crimson/Wearing active\n"
+                                            "expect " +
+                                            items + "Classic/NotBought active\n");
   EXPECT_EQ(second.code, 0) << second.err;
 }
 
@@ -109,14 +114,15 @@ TEST(PlayerPath, ASavedTickNamingNoItemPlaysTheScenesOwnCharacter) {
     ASSERT_TRUE(store.saveText("tick", "Nobody"));
   }
   test::RunResult r = saves.launch("tick",
-      "frames 1\n"
-      "tap Accept\n"
-      "frames 2\n"
-      "tap Start\n"
-      "seconds 1.3\n"
-      "expect Player/PlayerData/HeroModel active\n"
-      "expect Player/PlayerData/CrimsonModel missing\n"
-      "expect " + std::string(kItems) + "Crimson CharacterBuying Is_Already_Owned == true\n");
+                                   "frames 1\n"
+                                   "tap Accept\n"
+                                   "frames 2\n"
+                                   "tap Start\n"
+                                   "seconds 1.3\n"
+                                   "expect Player/PlayerData/HeroModel active\n"
+                                   "expect Player/PlayerData/CrimsonModel missing\n"
+                                   "expect " +
+                                       std::string(kItems) + "Crimson CharacterBuying Is_Already_Owned == true\n");
   EXPECT_EQ(r.code, 0) << r.err;
 }
 

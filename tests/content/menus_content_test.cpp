@@ -112,7 +112,8 @@ TEST_F(Menus, ShopItemsAreUniquePricedKeysWithASkinAPortraitAndTheShopsSounds) {
     EXPECT_NE(findTexture(g.world, skinPortrait(name)), nullptr);
     EXPECT_TRUE(item->clickSound && item->buySound);
     ASSERT_TRUE(item->CanvasSound);
-    EXPECT_EQ(item->CanvasSound->gameObject().getComponent<CharacterList>(), item->gameObject().transform().parent()->gameObject().getComponent<CharacterList>());
+    EXPECT_EQ(item->CanvasSound->gameObject().getComponent<CharacterList>(),
+              item->gameObject().transform().parent()->gameObject().getComponent<CharacterList>());
     EXPECT_TRUE(item->Non_bought->activeSelf() && !item->Is_owned->activeSelf() && !item->Is_wearing->activeSelf());
   }
   EXPECT_GE(names.size(), 5u) << "the hero's own look and at least four to buy";
@@ -124,7 +125,8 @@ TEST_F(Menus, ShopItemsAreUniquePricedKeysWithASkinAPortraitAndTheShopsSounds) {
 // The colours of a model's meshes.
 std::set<std::tuple<float, float, float>> paletteOf(const GameObject& model) {
   std::set<std::tuple<float, float, float>> out;
-  for (MeshRenderer* r : model.getComponentsInChildren<MeshRenderer>(true)) out.insert({r->color.r, r->color.g, r->color.b});
+  for (MeshRenderer* r : model.getComponentsInChildren<MeshRenderer>(true))
+    out.insert({r->color.r, r->color.g, r->color.b});
   return out;
 }
 
@@ -137,7 +139,8 @@ TEST_F(Menus, EverySkinIsTheHerosModelOnTheSameSkeletonAndAnimatorDressedItsOwnW
     GameObject* skin = g.world.instantiate(skinTemplate(look.name), Vec3(0, 0, -300));
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->getComponent<Animator>()->controller, controller);
-    for (const content::BoneDef& b : content::humanSkeleton()) EXPECT_TRUE(hasDescendant(skin->transform(), b.name)) << b.name;
+    for (const content::BoneDef& b : content::humanSkeleton())
+      EXPECT_TRUE(hasDescendant(skin->transform(), b.name)) << b.name;
     // The same relays and attack points as the hero's own, so every skin fights alike.
     EXPECT_EQ(skin->getComponents<AnimationDelegate>().size(), 1u);
     EXPECT_EQ(skin->transform().localScale(), own.transform().localScale());
@@ -149,7 +152,8 @@ TEST_F(Menus, EverySkinIsTheHerosModelOnTheSameSkeletonAndAnimatorDressedItsOwnW
       std::set_intersection(palette.begin(), palette.end(), ownPalette.begin(), ownPalette.end(),
                             std::back_inserter(shared));
       EXPECT_LE(shared.size(), 2u) << "dressed otherwise";
-      EXPECT_GT(skin->getComponentsInChildren<MeshRenderer>(true).size(), own.getComponentsInChildren<MeshRenderer>(true).size())
+      EXPECT_GT(skin->getComponentsInChildren<MeshRenderer>(true).size(),
+                own.getComponentsInChildren<MeshRenderer>(true).size())
           << "with pieces of its own";
     }
     g.world.destroy(*skin);

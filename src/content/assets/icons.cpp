@@ -83,7 +83,8 @@ float check(float x, float y) {
 }
 
 float share(float x, float y) {
-  float dots = unite(circle(x, y, 0.45f, 0.55f, 0.22f), unite(circle(x, y, -0.5f, 0, 0.22f), circle(x, y, 0.45f, -0.55f, 0.22f)));
+  float dots = unite(circle(x, y, 0.45f, 0.55f, 0.22f),
+                     unite(circle(x, y, -0.5f, 0, 0.22f), circle(x, y, 0.45f, -0.55f, 0.22f)));
   float lines = unite(segment(x, y, -0.5f, 0, 0.45f, 0.55f, 0.07f), segment(x, y, -0.5f, 0, 0.45f, -0.55f, 0.07f));
   return unite(dots, lines);
 }
@@ -96,7 +97,8 @@ float music(float x, float y) {
 }
 
 float speaker(float x, float y) {
-  float body = unite(box(x, y, -0.55f, 0, 0.17f, 0.22f), polygon(x, y, {{-0.42f, -0.22f}, {0.02f, -0.62f}, {0.02f, 0.62f}, {-0.42f, 0.22f}}));
+  float body = unite(box(x, y, -0.55f, 0, 0.17f, 0.22f),
+                     polygon(x, y, {{-0.42f, -0.22f}, {0.02f, -0.62f}, {0.02f, 0.62f}, {-0.42f, 0.22f}}));
   auto wave = [&](float r) {
     float ring = std::fabs(std::hypot(x + 0.05f, y) - r) - 0.06f;
     return std::max(ring, std::fabs(y) - 0.7f * (x + 0.05f));  // only the right-hand arc
@@ -109,7 +111,8 @@ float slash(float x, float y) { return segment(x, y, -0.75f, 0.75f, 0.75f, -0.75
 float play(float x, float y) { return polygon(x, y, {{-0.45f, -0.7f}, {0.7f, 0}, {-0.45f, 0.7f}}) - 0.04f; }
 
 float back(float x, float y) {
-  return unite(segment(x, y, -0.55f, 0, 0.1f, 0.6f, 0.13f), unite(segment(x, y, -0.55f, 0, 0.1f, -0.6f, 0.13f), segment(x, y, -0.5f, 0, 0.7f, 0, 0.13f)));
+  return unite(segment(x, y, -0.55f, 0, 0.1f, 0.6f, 0.13f),
+               unite(segment(x, y, -0.55f, 0, 0.1f, -0.6f, 0.13f), segment(x, y, -0.5f, 0, 0.7f, 0, 0.13f)));
 }
 
 float video(float x, float y) {
@@ -136,10 +139,10 @@ Icons paintAll() {
     float (*shape)(float, float);
   };
   Icons out{{icon::kRounded, paint(64, rounded)}, {icon::kOutline, paint(64, outline)}};
-  for (const Entry& e : {Entry{icon::kGear, gear}, Entry{icon::kCheck, check}, Entry{icon::kShare, share},
-                         Entry{icon::kMusic, music}, Entry{icon::kSpeaker, speaker}, Entry{icon::kSlash, slash},
-                         Entry{icon::kPlay, play}, Entry{icon::kBack, back}, Entry{icon::kVideo, video},
-                         Entry{icon::kHome, home}})
+  for (const Entry& e :
+       {Entry{icon::kGear, gear}, Entry{icon::kCheck, check}, Entry{icon::kShare, share}, Entry{icon::kMusic, music},
+        Entry{icon::kSpeaker, speaker}, Entry{icon::kSlash, slash}, Entry{icon::kPlay, play}, Entry{icon::kBack, back},
+        Entry{icon::kVideo, video}, Entry{icon::kHome, home}})
     out.emplace_back(e.name, paint(kIconSize, e.shape));
   return out;
 }

@@ -22,14 +22,13 @@ constexpr int kBars = 8;
 constexpr float kBar = 4 * kBeat;
 
 struct Chord {
-  float bass;       // Hz, second octave
-  float tones[3];   // Hz, the triad around middle C
+  float bass;      // Hz, second octave
+  float tones[3];  // Hz, the triad around middle C
 };
 // Am F C G | Am F C E: the E leads back into the A minor at the loop's start.
 constexpr Chord kChords[kBars] = {
-    {110.0f, {220.0f, 261.63f, 329.63f}},  {87.31f, {174.61f, 220.0f, 261.63f}},
-    {130.81f, {261.63f, 329.63f, 392.0f}}, {98.0f, {196.0f, 246.94f, 293.66f}},
-    {110.0f, {220.0f, 261.63f, 329.63f}},  {87.31f, {174.61f, 220.0f, 261.63f}},
+    {110.0f, {220.0f, 261.63f, 329.63f}},  {87.31f, {174.61f, 220.0f, 261.63f}},  {130.81f, {261.63f, 329.63f, 392.0f}},
+    {98.0f, {196.0f, 246.94f, 293.66f}},   {110.0f, {220.0f, 261.63f, 329.63f}},  {87.31f, {174.61f, 220.0f, 261.63f}},
     {130.81f, {261.63f, 329.63f, 392.0f}}, {82.41f, {164.81f, 207.65f, 246.94f}},
 };
 
@@ -55,15 +54,32 @@ class Notes {
 
 void drums(Notes& n, std::vector<Layer>& out, int bar) {
   const float t0 = static_cast<float>(bar) * kBar;
-  ToneSpec kick{.wave = Wave::Sine, .frequency = 120, .frequencyEnd = 42, .duration = 0.28f, .volume = 0.85f,
+  ToneSpec kick{.wave = Wave::Sine,
+                .frequency = 120,
+                .frequencyEnd = 42,
+                .duration = 0.28f,
+                .volume = 0.85f,
                 .envelope = {.attack = 0.002f, .decay = 0.08f, .sustain = 0.6f, .release = 0.16f}};
-  NoiseSpec snare{.duration = 0.2f, .volume = 0.4f, .lowpass = 0.55f, .envelope = {.attack = 0.001f, .release = 0.17f},
+  NoiseSpec snare{.duration = 0.2f,
+                  .volume = 0.4f,
+                  .lowpass = 0.55f,
+                  .envelope = {.attack = 0.001f, .release = 0.17f},
                   .seed = 101};
-  ToneSpec body{.wave = Wave::Triangle, .frequency = 200, .frequencyEnd = 150, .duration = 0.12f, .volume = 0.3f,
+  ToneSpec body{.wave = Wave::Triangle,
+                .frequency = 200,
+                .frequencyEnd = 150,
+                .duration = 0.12f,
+                .volume = 0.3f,
                 .envelope = {.attack = 0.001f, .release = 0.1f}};
-  NoiseSpec hat{.duration = 0.045f, .volume = 0.16f, .lowpass = 1.0f, .envelope = {.attack = 0.0005f, .release = 0.04f},
+  NoiseSpec hat{.duration = 0.045f,
+                .volume = 0.16f,
+                .lowpass = 1.0f,
+                .envelope = {.attack = 0.0005f, .release = 0.04f},
                 .seed = 103};
-  NoiseSpec openHat{.duration = 0.22f, .volume = 0.12f, .lowpass = 1.0f, .envelope = {.attack = 0.001f, .release = 0.2f},
+  NoiseSpec openHat{.duration = 0.22f,
+                    .volume = 0.12f,
+                    .lowpass = 1.0f,
+                    .envelope = {.attack = 0.001f, .release = 0.2f},
                     .seed = 107};
   for (float beat : {0.0f, 2.0f}) out.push_back({n.tone(kick), t0 + beat * kBeat, 1});
   if (bar % 4 == 3) out.push_back({n.tone(kick), t0 + 2.5f * kBeat, 0.8f});  // a push into the next phrase
@@ -73,7 +89,8 @@ void drums(Notes& n, std::vector<Layer>& out, int bar) {
   }
   for (int e = 0; e < 8; ++e) {
     const bool open = e == 7;
-    out.push_back({open ? n.noise(openHat) : n.noise(hat), t0 + 0.5f * kBeat * static_cast<float>(e), e % 2 ? 0.7f : 1.0f});
+    out.push_back(
+        {open ? n.noise(openHat) : n.noise(hat), t0 + 0.5f * kBeat * static_cast<float>(e), e % 2 ? 0.7f : 1.0f});
   }
 }
 
@@ -82,8 +99,11 @@ void bass(Notes& n, std::vector<Layer>& out, int bar) {
   // Root, root, octave, root on the eighths, the last beat walking up to the octave.
   const float pattern[8] = {1, 1, 2, 1, 1, 1, 2, 2};
   for (int e = 0; e < 8; ++e) {
-    ToneSpec note{.wave = Wave::Triangle, .frequency = kChords[bar].bass * pattern[e], .duration = 0.26f,
-                  .volume = 0.5f, .envelope = {.attack = 0.004f, .decay = 0.06f, .sustain = 0.7f, .release = 0.1f}};
+    ToneSpec note{.wave = Wave::Triangle,
+                  .frequency = kChords[bar].bass * pattern[e],
+                  .duration = 0.26f,
+                  .volume = 0.5f,
+                  .envelope = {.attack = 0.004f, .decay = 0.06f, .sustain = 0.7f, .release = 0.1f}};
     out.push_back({n.tone(note), t0 + 0.5f * kBeat * static_cast<float>(e), 1});
   }
 }
@@ -92,9 +112,13 @@ void pad(Notes& n, std::vector<Layer>& out, int bar) {
   const float t0 = static_cast<float>(bar) * kBar;
   for (float f : kChords[bar].tones)
     for (float detune : {1.0f, 1.004f}) {
-      ToneSpec note{.wave = Wave::Triangle, .frequency = f * detune, .duration = kBar + 0.35f, .volume = 0.07f,
+      ToneSpec note{.wave = Wave::Triangle,
+                    .frequency = f * detune,
+                    .duration = kBar + 0.35f,
+                    .volume = 0.07f,
                     .envelope = {.attack = 0.35f, .decay = 0.4f, .sustain = 0.75f, .release = 0.6f},
-                    .vibratoHz = 4.5f, .vibratoDepth = 0.003f};
+                    .vibratoHz = 4.5f,
+                    .vibratoDepth = 0.003f};
       out.push_back({n.tone(note), t0, 1});
     }
 }
@@ -105,7 +129,10 @@ void arpeggio(Notes& n, std::vector<Layer>& out, int bar) {
   const float up[8] = {c.tones[0] * 2, c.tones[1] * 2, c.tones[2] * 2, c.tones[0] * 4,
                        c.tones[2] * 2, c.tones[1] * 2, c.tones[2] * 2, c.tones[1] * 2};
   for (int e = 0; e < 8; ++e) {
-    ToneSpec note{.wave = Wave::Square, .frequency = up[e], .duration = 0.16f, .volume = 0.045f,
+    ToneSpec note{.wave = Wave::Square,
+                  .frequency = up[e],
+                  .duration = 0.16f,
+                  .volume = 0.045f,
                   .envelope = {.attack = 0.003f, .decay = 0.05f, .sustain = 0.4f, .release = 0.09f}};
     out.push_back({n.tone(note), t0 + 0.5f * kBeat * static_cast<float>(e), bar < 2 ? 0.6f : 1.0f});
   }

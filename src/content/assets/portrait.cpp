@@ -19,9 +19,9 @@ constexpr float kOutline = 0.018f;  // metres of dark edge round each part
 // A part as a flat shape facing the viewer: centre, half size, corner roundness, turn.
 struct Flat {
   Vec2 centre, half;
-  float round;   // 0 square corners .. 1 fully round (an ellipse for spheres)
-  float turn;    // radians about the view axis
-  float depth;   // the part's front, towards the viewer
+  float round;  // 0 square corners .. 1 fully round (an ellipse for spheres)
+  float turn;   // radians about the view axis
+  float depth;  // the part's front, towards the viewer
   bool ellipse;
   Color color;
 };
@@ -35,13 +35,21 @@ std::unordered_map<std::string, Vec3> restPositions() {
 // Seen from the front the hero's right is on the picture's left: x is mirrored.
 Flat flatten(const PartDef& p, const Vec3& bone) {
   Vec3 c = bone + p.offset;
-  Flat f{{-c.x, c.y}, {p.scale.x * 0.5f, p.scale.y * 0.5f}, 0, -glm::radians(p.euler.z), c.z + p.scale.z * 0.5f,
-         false, p.color};
+  Flat f{{-c.x, c.y}, {p.scale.x * 0.5f, p.scale.y * 0.5f}, 0, -glm::radians(p.euler.z), c.z + p.scale.z * 0.5f, false,
+         p.color};
   switch (p.mesh) {
-    case MeshKind::Sphere: f.ellipse = true; break;
-    case MeshKind::Capsule: f.half.y = p.scale.y; f.round = 1; break;  // a capsule is two diameters tall
-    case MeshKind::Cylinder: f.half.y = p.scale.y; break;
-    default: break;
+    case MeshKind::Sphere:
+      f.ellipse = true;
+      break;
+    case MeshKind::Capsule:
+      f.half.y = p.scale.y;
+      f.round = 1;
+      break;  // a capsule is two diameters tall
+    case MeshKind::Cylinder:
+      f.half.y = p.scale.y;
+      break;
+    default:
+      break;
   }
   return f;
 }
@@ -111,7 +119,8 @@ std::shared_ptr<Texture> paintPortrait(std::span<const PartDef> parts) {
     const int r0 = std::max(0, int(a.y) - 1), r1 = std::min(kHeight - 1, int(b.y) + 1);
     for (int row = r0; row <= r1; ++row)
       for (int col = c0; col <= c1; ++col) {
-        Vec2 p = mid + Vec2((col + 0.5f - kWidth * 0.5f) * metresPerPixel, (kHeight * 0.5f - row - 0.5f) * metresPerPixel);
+        Vec2 p =
+            mid + Vec2((col + 0.5f - kWidth * 0.5f) * metresPerPixel, (kHeight * 0.5f - row - 0.5f) * metresPerPixel);
         float edge = std::clamp(0.5f - distance(f, p, kOutline) / metresPerPixel, 0.0f, 1.0f);
         if (edge <= 0) continue;
         uint8_t* px = &t->rgba[(size_t(row) * kWidth + size_t(col)) * 4];
@@ -145,7 +154,8 @@ void bakePortraitsInBackground() { baked().startInBackground(); }
 
 void registerPortraits(World& world) {
   const Portraits portraits = baked().get();
-  for (size_t i = 0; i < heroSkins().size(); ++i) world.addAsset<Texture>(skinPortrait(heroSkins()[i].name), portraits[i]);
+  for (size_t i = 0; i < heroSkins().size(); ++i)
+    world.addAsset<Texture>(skinPortrait(heroSkins()[i].name), portraits[i]);
 }
 
 }  // namespace vorn::content

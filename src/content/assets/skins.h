@@ -17,8 +17,8 @@ struct Texture;
 namespace vorn::content {
 
 struct SkinLook {
-  std::string name;             // "Crimson": its template is "Skin/Crimson", its portrait "skin/Crimson"
-  std::string modelName;        // the model object's name
+  std::string name;       // "Crimson": its template is "Skin/Crimson", its portrait "skin/Crimson"
+  std::string modelName;  // the model object's name
   std::vector<PartDef> parts;
 };
 

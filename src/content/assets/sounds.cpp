@@ -94,7 +94,10 @@ std::shared_ptr<AudioClip> makeCoin() {
 std::shared_ptr<AudioClip> makeClick() {
   ToneSpec tick{.wave = Wave::Triangle, .frequency = 1760, .frequencyEnd = 1100, .duration = 0.05f, .volume = 0.5f,
                 .envelope = {.attack = 0.001f, .release = 0.04f}};
-  NoiseSpec snap{.duration = 0.02f, .volume = 0.25f, .lowpass = 0.8f, .envelope = {.attack = 0.0005f, .release = 0.015f},
+  NoiseSpec snap{.duration = 0.02f,
+                 .volume = 0.25f,
+                 .lowpass = 0.8f,
+                 .envelope = {.attack = 0.0005f, .release = 0.015f},
                  .seed = 61};
   return synth::mix(sound::kClick, {{synth::toneSamples(tick), 0, 1}, {synth::noiseSamples(snap), 0, 1}});
 }

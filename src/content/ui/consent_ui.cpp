@@ -25,8 +25,8 @@ GameObject& buildConsent(World& world) {
        42, colour::kWhite);
   text(world, box, "Note", kCentre, {0, -145}, {1060, 60},
        "You can reset the advertising ID at any time in your device's settings.", 32, colour::kSoft);
-  GameObject& accept = menuButton(world, box, "Accept", kBottomCentre, {0, 120}, {480, 140}, "ACCEPT", 64,
-                                  colour::kGold, colour::kInk);
+  GameObject& accept =
+      menuButton(world, box, "Accept", kBottomCentre, {0, 120}, {480, 140}, "ACCEPT", 64, colour::kGold, colour::kInk);
   onClick(accept, consent, "ConsentForm", "ConsentButton");
   consent.addComponent<ConsentForm>();
   consent.addComponent<DialogButtons>().defaultButton = &accept;

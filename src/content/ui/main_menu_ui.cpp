@@ -25,8 +25,8 @@ using namespace ui;
 void logo(World& world, GameObject& titlePanel) {
   text(world, titlePanel, "LogoShadow", kTopCentre, {8, -248}, {1400, 280}, "VORN", 250, Color(0, 0, 0, 0.55f), true);
   text(world, titlePanel, "Logo", kTopCentre, {0, -240}, {1400, 280}, "VORN", 250, colour::kGold, true);
-  text(world, titlePanel, "Tagline", kTopCentre, {0, -410}, {1400, 70}, "SWING  \xC2\xB7  BRAWL  \xC2\xB7  SAVE THE CITY", 46,
-       Color(1, 1, 1, 0.92f), true);
+  text(world, titlePanel, "Tagline", kTopCentre, {0, -410}, {1400, 70},
+       "SWING  \xC2\xB7  BRAWL  \xC2\xB7  SAVE THE CITY", 46, Color(1, 1, 1, 0.92f), true);
 }
 
 GameObject& titlePanel(World& world, GameObject& canvas, GameObject& menu) {
@@ -36,7 +36,8 @@ GameObject& titlePanel(World& world, GameObject& canvas, GameObject& menu) {
   constexpr int kBands = 12;
   for (int i = 0; i < kBands; ++i) {
     const float h = 620.0f / kBands;
-    GameObject& band = placed(world, title, "Shade", kBottomCentre, {0, h * (static_cast<float>(i) + 0.5f)}, {1920, h + 1});
+    GameObject& band =
+        placed(world, title, "Shade", kBottomCentre, {0, h * (static_cast<float>(i) + 0.5f)}, {1920, h + 1});
     const float a = 0.62f * (1.0f - static_cast<float>(i) / kBands);
     image(band, Color(0.01f, 0.02f, 0.05f, a)).raycastTarget = false;
   }
@@ -88,8 +89,8 @@ GameObject& rewardDialog(World& world, GameObject& canvas) {
   GameObject& ok = menuButton(world, box, "OK", kBottomCentre, {-230, 110}, {400, 130}, "WATCH", 58, colour::kGreen,
                               colour::kWhite, icon::kVideo);
   onClick(ok, dialog, "RewardAdScript", "ok_btn");
-  GameObject& cancel = menuButton(world, box, "Cancel", kBottomCentre, {230, 110}, {400, 130}, "CANCEL", 58,
-                                  colour::kGrey);
+  GameObject& cancel =
+      menuButton(world, box, "Cancel", kBottomCentre, {230, 110}, {400, 130}, "CANCEL", 58, colour::kGrey);
   onClick(cancel, dialog, "RewardAdScript", "cancel_btn");
   dialog.addComponent<RewardAdScript>();
   auto& keys = dialog.addComponent<DialogButtons>();

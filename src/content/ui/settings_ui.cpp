@@ -31,8 +31,8 @@ Faces toggleRow(World& world, GameObject& box, GameObject& dialog, const char* t
   text(world, box, name.c_str(), kCentre, {-170, y}, {420, 110}, caption, 52, colour::kWhite, true).alignment =
       TextAnchor::MiddleLeft;
   GameObject& holder = placed(world, box, toggle, kCentre, {230, y}, {250, 110});
-  GameObject& on = menuButton(world, holder, "ON", kCentre, {0, 0}, {250, 110}, "ON", 52, colour::kGreen,
-                              colour::kWhite, sprite);
+  GameObject& on =
+      menuButton(world, holder, "ON", kCentre, {0, 0}, {250, 110}, "ON", 52, colour::kGreen, colour::kWhite, sprite);
   onClick(on, dialog, "SettingsController", "switch_on", std::string(toggle));
   GameObject& off = menuButton(world, holder, "OFF", kCentre, {0, 0}, {250, 110}, "OFF", 52, colour::kGrey,
                                Color(1, 1, 1, 0.8f), sprite);

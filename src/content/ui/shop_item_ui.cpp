@@ -51,7 +51,8 @@ GameObject& buildShopItem(World& world) {
   text(world, wearing, "Caption", kCentre, {22, 0}, {230, 100}, "WEARING", 38, colour::kWhite, true);
   // The worn card is framed in the face's green: the frame is the face's child so it comes and goes
   // with it, placed over the whole card.
-  GameObject& frame = placed(world, wearing, "Frame", kCentre, {0, kCardSize.y * 0.5f - kFacePos.y}, kCardSize + Vec2(14));
+  GameObject& frame =
+      placed(world, wearing, "Frame", kCentre, {0, kCardSize.y * 0.5f - kFacePos.y}, kCardSize + Vec2(14));
   rounded(frame, colour::kGreen, 40, icon::kOutline).raycastTarget = false;
   owned.setActive(false);
   wearing.setActive(false);

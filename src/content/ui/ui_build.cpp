@@ -49,8 +49,8 @@ GameObject& label(World& world, GameObject& parent, const std::string& text, int
   return obj;
 }
 
-Text& text(World& world, GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
-           int fontSize, Color c, bool bold) {
+Text& text(World& world, GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size,
+           const std::string& text, int fontSize, Color c, bool bold) {
   return centredText(placed(world, parent, name, anchor, pos, size), text, fontSize, c, bold);
 }
 
@@ -76,7 +76,8 @@ Image& rounded(GameObject& obj, Color c, float corner, const char* sprite) {
   return img;
 }
 
-GameObject& iconImage(World& world, GameObject& parent, const char* sprite, Vec2 anchor, Vec2 pos, float size, Color c) {
+GameObject& iconImage(World& world, GameObject& parent, const char* sprite, Vec2 anchor, Vec2 pos, float size,
+                      Color c) {
   GameObject& obj = placed(world, parent, "Icon", anchor, pos, {size, size});
   image(obj, c, sprite).raycastTarget = false;
   return obj;

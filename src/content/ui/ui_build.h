@@ -45,8 +45,8 @@ Image& image(GameObject& obj, Color c, const char* sprite = "");
 // A bold centred label filling `parent`.
 GameObject& label(World& world, GameObject& parent, const std::string& text, int size, Color c = {1, 1, 1, 1});
 // A label of its own rect; regular weight unless `bold`.
-Text& text(World& world, GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
-           int fontSize, Color c, bool bold = false);
+Text& text(World& world, GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size,
+           const std::string& text, int fontSize, Color c, bool bold = false);
 // A full-screen dimming veil that also keeps taps from what lies under it.
 GameObject& veil(World& world, GameObject& parent, Color c = colour::kVeil);
 // Makes `obj`'s look a rounded rect (a sliced image), or its edge alone.

@@ -22,6 +22,8 @@ void ConsentForm::ConsentButton() {
   gameObject().setActive(false);
 }
 
-void ConsentForm::reflect(Reflector& r) { r.op("ConsentButton", [this] { ConsentButton(); }); }
+void ConsentForm::reflect(Reflector& r) {
+  r.op("ConsentButton", [this] { ConsentButton(); });
+}
 
 }  // namespace vorn

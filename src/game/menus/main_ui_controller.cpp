@@ -66,7 +66,8 @@ Routine MainUIController::ShareAndroidText() {
   std::optional<std::string> action = field("ACTION_SEND");
   if (!action || !call("setAction", kStringToIntent, {*action})) co_return;
   if (!call("setType", kStringToIntent, {std::string("text/plain")})) co_return;
-  const std::pair<const char*, std::string> extras[] = {{"EXTRA_SUBJECT", subject}, {"EXTRA_TITLE", "TITLE"}, {"EXTRA_TEXT", body}};
+  const std::pair<const char*, std::string> extras[] = {
+      {"EXTRA_SUBJECT", subject}, {"EXTRA_TITLE", "TITLE"}, {"EXTRA_TEXT", body}};
   for (const auto& [name, text] : extras) {
     std::optional<std::string> key = field(name);
     if (!key || !call("putExtra", kPutExtra, {*key, text})) co_return;

@@ -15,9 +15,9 @@ class OrbitView : public Component {
   Vec3 centre{0, 0, 0};
   float radius = 40;
   float height = 18;
-  float lookHeight = 8;         // the point looked at, above the centre
+  float lookHeight = 8;  // the point looked at, above the centre
   float degreesPerSecond = 4;
-  float angle = 0;              // degrees round the centre, 0 on the -Z side
+  float angle = 0;  // degrees round the centre, 0 on the -Z side
 
  private:
   void place();

@@ -45,8 +45,8 @@ class SettingsController : public Component {
   std::string toggleName(std::string_view go) const;
   static void setActive(const ObjectRef& obj, bool active);
 
-  bool paused_ = false;           // this dialog stopped the game's time
-  float timeScaleBefore_ = 1;     // and what it was before
+  bool paused_ = false;        // this dialog stopped the game's time
+  float timeScaleBefore_ = 1;  // and what it was before
   bool reloading_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "game/progress/character_buying.h"
 
+#include "game/combat/animation_delegate.h"
 #include "game/progress/character_list.h"
 #include "game/progress/money_control.h"
 #include "platform/audio/audio_source.h"
@@ -47,7 +48,8 @@ void CharacterBuying::Check4Ownership() {
   CharacterList* holderList = nearestList();
   GameObject* holder = holderList ? holderList->playerData.get() : nullptr;
   if (!holder) return;
-  for (size_t i = 0; i < holder->transform().childCount(); ++i) world().destroy(holder->transform().child(i).gameObject());
+  for (size_t i = 0; i < holder->transform().childCount(); ++i)
+    world().destroy(holder->transform().child(i).gameObject());
 }
 
 void CharacterBuying::putOnSkin() {
@@ -59,6 +61,16 @@ void CharacterBuying::putOnSkin() {
   // The template's own placement, taken as the placement on the holder: the model stands where
   // the hero stands, wherever that is.
   skin->transform().setParent(&holder->transform(), false);
+  // A template cannot name the scene's objects: the skin takes the dead view the scene gave the
+  // model it replaces (still there until the end of the frame).
+  auto* relay = skin->getComponent<AnimationDelegate>();
+  for (size_t i = 0; relay && i < holder->transform().childCount(); ++i) {
+    auto* old = holder->transform().child(i).gameObject().getComponent<AnimationDelegate>();
+    if (old && old != relay && old->deadObject) {
+      relay->deadObject = old->deadObject;
+      break;
+    }
+  }
 }
 
 void CharacterBuying::buy_character() {

@@ -20,8 +20,7 @@ constexpr const char* kCancelKeys[] = {"escape", "ac back"};
 constexpr const char* kCancelPads[] = {"b", "back"};
 
 template <size_t K, size_t P>
-void readKeys(const Input& in, const char* const (&keys)[K], const char* const (&pads)[P], bool& wentDown,
-              bool& held) {
+void readKeys(const Input& in, const char* const (&keys)[K], const char* const (&pads)[P], bool& wentDown, bool& held) {
   wentDown = held = false;
   for (const char* k : keys) {
     wentDown |= in.keyDown(k);

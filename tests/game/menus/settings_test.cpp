@@ -68,11 +68,11 @@ TEST_F(Settings, EachToggleSwitchesItsOwnSoundAndShowsItsOtherFace) {
     bool music, muted;
     const char* faces;
   } steps[] = {
-      {true, "SFX", true, true, "MUSIC on, SFX off"},                 // the effects go quiet, the music plays on
-      {true, "Settings/MUSIC", false, true, "MUSIC off, SFX off"},    // named by its path
+      {true, "SFX", true, true, "MUSIC on, SFX off"},               // the effects go quiet, the music plays on
+      {true, "Settings/MUSIC", false, true, "MUSIC off, SFX off"},  // named by its path
       {false, "SFX", false, false, "MUSIC off, SFX on"},
       {false, "MUSIC", true, false, "MUSIC on, SFX on"},
-      {true, "RADIO", false, false, "MUSIC on, SFX on"},              // another name: the music only
+      {true, "RADIO", false, false, "MUSIC on, SFX on"},  // another name: the music only
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(std::string(s.pressOn ? "on face of " : "off face of ") + s.toggle);
@@ -133,8 +133,10 @@ TEST(DeactivateObjects, AnObjectIsGoneItsTimerAfterItsFirstFrame) {
   for (float timer : {2.0f, 0.5f}) {
     SCOPED_TRACE(timer);
     GameObject& fx = g.world.createObject("Effect");
-    if (timer == 2.0f) fx.addComponent<DeactivateObjects>();  // the default
-    else fx.addComponent<DeactivateObjects>(timer);
+    if (timer == 2.0f)
+      fx.addComponent<DeactivateObjects>();  // the default
+    else
+      fx.addComponent<DeactivateObjects>(timer);
     ObjectRef ref = &fx;
     g.frames(1);
     g.seconds(timer - 0.05f);

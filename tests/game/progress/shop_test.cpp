@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/game_world.h"
+#include "game/combat/animation_delegate.h"
 #include "game/progress/character_buying.h"
 #include "game/progress/character_list.h"
 #include "game/progress/money_control.h"
@@ -63,7 +64,8 @@ void buildStage(World& w) {
 
   GameObject& hero = w.createObject("Player");
   hero.transform().setPosition(Vec3(30, 0, -12));  // not at the world's origin
-  child(w, child(w, hero, "PlayerData"), "DefaultModel");
+  GameObject& own = child(w, child(w, hero, "PlayerData"), "DefaultModel");
+  own.addComponent<AnimationDelegate>().deadObject = &w.createObject("DeadView");
   hero.setActive(false);
 
   GameObject& menu = w.createObject("Menu");
@@ -92,7 +94,9 @@ class Shop : public ::testing::Test {
     g.world.addAsset<AudioClip>("buy", std::make_shared<AudioClip>("buy", 1000, 1, std::vector<int16_t>(500, 0)));
     for (const ItemDef& d : kItems)
       g.world.registerTemplate(std::string("Skin/") + d.name, [name = std::string(d.name)](World& w) -> GameObject& {
-        return w.createObject(name + "Model");
+        GameObject& model = w.createObject(name + "Model");
+        model.addComponent<AnimationDelegate>();
+        return model;
       });
     g.world.registerScene(kStage, buildStage);
     restart();
@@ -108,7 +112,9 @@ class Shop : public ::testing::Test {
     g.frames(1);
   }
 
-  CharacterBuying& item(const std::string& name) { return *g.find("Menu/Shop/Characters/" + name).getComponent<CharacterBuying>(); }
+  CharacterBuying& item(const std::string& name) {
+    return *g.find("Menu/Shop/Characters/" + name).getComponent<CharacterBuying>();
+  }
   // The face an item shows: "not bought", "owned" or "worn" (or what is wrong).
   std::string face(const std::string& name) {
     CharacterBuying& i = item(name);
@@ -173,9 +179,11 @@ TEST_F(Shop, ABuyPaysSavesMoneyTheItemAndTickInThatOrderAndWearsTheOnlyModel) {
   EXPECT_EQ(sounds(), (std::vector<std::string>{"click"})) << "a purchase plays the click";
   g.frames(1);
   EXPECT_EQ(models(), (std::vector<std::string>{"RedModel"})) << "the old model is gone after the frame";
-  // The skin stands where the hero stands, far from the world's origin.
-  Vec3 at = g.find("Player/PlayerData/RedModel").transform().position();
-  EXPECT_NEAR(glm::distance(at, Vec3(30, 0, -12)), 0.0f, 1e-4f);
+  // The skin stands where the hero stands, far from the world's origin, and ends on the scene's
+  // dead view as the model it replaced did.
+  GameObject& red = g.find("Player/PlayerData/RedModel");
+  EXPECT_NEAR(glm::distance(red.transform().position(), Vec3(30, 0, -12)), 0.0f, 1e-4f);
+  EXPECT_EQ(red.getComponent<AnimationDelegate>()->deadObject.get(), &g.find("DeadView"));
 
   item("Blue").buy_character();
   EXPECT_EQ(balance(), "200") << "refused: 200 is less than 500";
@@ -187,6 +195,9 @@ TEST_F(Shop, ABuyPaysSavesMoneyTheItemAndTickInThatOrderAndWearsTheOnlyModel) {
   EXPECT_EQ(face("Blue"), "worn");
   g.frames(1);
   EXPECT_EQ(models(), (std::vector<std::string>{"BlueModel"}));
+  EXPECT_EQ(g.find("Player/PlayerData/BlueModel").getComponent<AnimationDelegate>()->deadObject.get(),
+            &g.find("DeadView"))
+      << "handed on from skin to skin";
 }
 
 TEST_F(Shop, ARefusedBuyChangesNothingButTheWalletsDialog) {
