@@ -10,6 +10,9 @@ expect Consent inactive
 tap Start
 seconds 1.3
 expect Player active
+# The hero's drivers found the model that was switched on with them.
+expect Player AnimationControl animator == Player/PlayerData/HeroModel:Animator
+expect Player ThunderClap animator == Player/PlayerData/HeroModel:Animator
 key down Escape
 frames 1
 key up Escape

@@ -33,6 +33,7 @@ tap Start
 seconds 1.3
 expect Player active
 expect Player/PlayerData/CrimsonModel active
+expect Player AnimationControl animator == Player/PlayerData/CrimsonModel:Animator
 expect MainMenu inactive
 expect Loading inactive
 expect Canvas/In_GameControls active
