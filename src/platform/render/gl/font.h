@@ -41,7 +41,7 @@ class Font {
 
  private:
   static constexpr int kFirst = 32, kCount = 224, kAtlas = 2048;
-  static constexpr float kBake = 72.0f;
+  static constexpr float kBake = 96.0f;
   const stbtt_packedchar* glyph(uint32_t cp) const;
 
   std::vector<stbtt_packedchar> chars_;
