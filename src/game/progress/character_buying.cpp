@@ -56,11 +56,12 @@ void CharacterBuying::putOnSkin() {
   CharacterList* list = nearestList();
   GameObject* holder = list ? list->playerData.get() : nullptr;
   if (!holder) return;
-  GameObject* skin = world().instantiate(VornSkin);
+  // Made straight into the holder, so it wakes with the hero; the template's own placement is
+  // taken as the placement on the holder: the model stands where the hero stands, wherever that is.
+  GameObject* skin = world().instantiate(VornSkin, Vec3(0), math::kIdentity, &holder->transform());
   if (!skin) return;
-  // The template's own placement, taken as the placement on the holder: the model stands where
-  // the hero stands, wherever that is.
-  skin->transform().setParent(&holder->transform(), false);
+  skin->transform().setLocalPosition(Vec3(0));
+  skin->transform().setLocalRotation(math::kIdentity);
   // A template cannot name the scene's objects: the skin takes the dead view the scene gave the
   // model it replaces (still there until the end of the frame).
   auto* relay = skin->getComponent<AnimationDelegate>();
