@@ -1,7 +1,8 @@
 // From process start to the main menu's first frame, in the window build: the real `vorn`
 // binary is started on a fresh save folder (a first launch: the consent panel over the menu)
 // and timed until it says its first frame is on screen, then closed. Run under a display
-// (xvfb-run) or with SDL_VIDEODRIVER=offscreen, as the window build needs one.
+// (xvfb-run) or with SDL_VIDEODRIVER=offscreen, as the window build needs one. `--vorn=PATH`
+// times another build of the binary (an older one, to compare) that prints the same line.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -19,6 +20,11 @@ extern char** environ;
 
 namespace {
 
+std::string& binaryPath() {
+  static std::string path = VORN_BINARY;
+  return path;
+}
+
 // Starts the binary with its output on a pipe; the seconds until it prints `line`, or a
 // negative number if it ended first.
 double secondsUntil(const std::string& line, const std::string& saveDir) {
@@ -29,7 +35,7 @@ double secondsUntil(const std::string& line, const std::string& saveDir) {
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::string binary = VORN_BINARY;
+  std::string binary = binaryPath();
   std::string dirArg = saveDir;
   char* argv[] = {binary.data(), const_cast<char*>("--save-dir"), dirArg.data(), nullptr};
   pid_t pid = 0;
@@ -75,4 +81,19 @@ BENCHMARK(BM_StartToMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // Our own flag first, then Google Benchmark's.
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--vorn=", 7) == 0)
+      binaryPath() = argv[i] + 7;
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
