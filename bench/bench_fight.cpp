@@ -28,7 +28,7 @@ constexpr int kGang = 20;
 void makeImmortal(GameObject& body) { body.getComponent<HealthScript>()->health = 1e9f; }
 
 void setUpFight(testing::GameWorld& g) {
-  g.loadScene();
+  g.loadSceneAndPlay();
   g.frames(1);
   // The gang stands in a ring around the hero.
   for (int i = 0; i < kGang; ++i) {
@@ -79,7 +79,7 @@ BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 // them fighting its gang, made the largest there is (two heavies, three thugs).
 void BM_ArenaFrame(benchmark::State& state) {
   testing::GameWorld g;
-  g.loadScene();
+  g.loadSceneAndPlay();
   g.frames(2);
   std::vector<GameObject*> arenas = g.world.findAllWithTag("FightArena");
   if (arenas.empty()) return state.SkipWithError("no arenas placed");
@@ -104,7 +104,7 @@ void BM_SwingFrame(benchmark::State& state) {
   setUpFight(g);
   GameObject& hero = g.find("Player");
   auto& body = *hero.getComponent<Rigidbody>();
-  auto& gun = *g.find("Player/HeroModel").getComponent<GrapplingGun>();
+  auto& gun = *g.find("Player/PlayerData/HeroModel").getComponent<GrapplingGun>();
   MyButton& swing = *g.find("Canvas/In_GameControls/Swing").getComponent<MyButton>();
   constexpr int kRun = 360;  // frames down the street before the hero is put back at its start
   int frame = 0, swinging = 0;

@@ -12,8 +12,10 @@
 #include "app/window_lifecycle.h"
 #include "app/window_test_scene.h"
 #include "app/start_scene.h"
+#include "content/content.h"
 #include "platform/ads/ads.h"
 #include "platform/audio/sdl/sdl_mixer_backend.h"
+#include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/engine/app_lifecycle.h"
 #include "platform/engine/engine.h"
@@ -47,6 +49,8 @@ void connectJavaBridge() {
 
 bool WindowApp::start(std::string& error) {
   screenshot_ = options_.mode == AppMode::Screenshot;
+  // The music and the menus' pictures are made on other threads while the window opens.
+  content::startBakingAssets();
   WindowConfig config{options_.width, options_.height, !screenshot_, false, screenshot_};
   setPhoneHints();
   if (!window_.open(config, error)) return false;
@@ -65,7 +69,6 @@ bool WindowApp::start(std::string& error) {
   settings.screenHeight = options_.height;
   installEngine(world_, settings);
   renderer_->shareResources(world_);
-  if (!screenshot_) audio::useSdlMixer(world_);
   imgui_.start(window_.window(), window_.context(), window_.gles(), world_, renderer_->textures());
   registerRenderTestScene(world_);
   registerRenderBenchScene(world_);
@@ -151,7 +154,9 @@ int WindowApp::runInteractive() {
   // spinning the CPU (and a phone's battery) on frames nobody sees.
   const auto minFrame = std::chrono::duration<double>(window_.vsync() ? 0.0 : 1.0 / window_.refreshRate());
   auto last = Clock::now();
+  int drawn = 0;
   while (pumpEvents()) {
+    if (options_.frames && drawn >= *options_.frames) break;  // --frames N: a timed start-up
     if (paused_) {
       SDL_WaitEventTimeout(nullptr, 100);
       last = Clock::now();  // no catch-up after the pause
@@ -163,6 +168,14 @@ int WindowApp::runInteractive() {
     frame(dt);
     draw(dt * 1000.0f);
     window_.swap();
+    // The sound device opens once the first picture is up (looking for one can take a tenth of a
+    // second); what plays carries on through it from its start.
+    if (++drawn == 1) {
+      // Said at once (start-up timing reads it as it comes).
+      Log::write("Window: first frame on screen");
+      std::fflush(stdout);
+      audio::useSdlMixer(world_);
+    }
     auto spent = Clock::now() - now;
     if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
   }

@@ -81,9 +81,9 @@ TEST(Cli, RunsAnySceneFileAndStopsOnBadContentWithOneLine) {
       {"{\"scene\": \"Yard\", \"objects\": [\n{\"name\": \"Sun\", \"components\": [\n"
        "{\"type\": \"Light\", \"fields\": {\"intensty\": 1}}]}]}",
        ":3: object 'Sun': Light.intensty: no field 'intensty' on Light"},
-      {"{\"scene\": \"Yard\", \"objects\": [\n{\"template\": \"Hero\", \"children\": [{\"name\": \"HeroModel\",\n"
+      {"{\"scene\": \"Yard\", \"objects\": [\n{\"template\": \"Hero\", \"children\": [{\"name\": \"PlayerData/HeroModel\",\n"
        "\"components\": [{\"type\": \"AnimationDelegate\", \"fields\": {\"deadObject\": \"DeadVew\"}}]}]}]}",
-       ":3: object 'Player/HeroModel': AnimationDelegate.deadObject: no object 'DeadVew'"},
+       ":3: object 'Player/PlayerData/HeroModel': AnimationDelegate.deadObject: no object 'DeadVew'"},
       {"{\"scene\": \"Yard\", \"objects\": [\n{\"name\": \"Sun\",}]}", ": line 2, column 16: syntax error"},
   };
   for (const Case& c : cases) {

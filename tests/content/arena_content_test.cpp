@@ -28,7 +28,7 @@ namespace {
 class GameScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(g.loadScene());
+    ASSERT_TRUE(g.loadSceneAndPlay());
     g.frames(2);
   }
   ManagerFight& manager() { return *g.find("Arenas").getComponent<ManagerFight>(); }

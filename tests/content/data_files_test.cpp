@@ -60,7 +60,7 @@ TEST(DataFiles, TheGameCarriesEveryFileOfItsDataFolder) {
 TEST(DataFiles, EveryComponentTypeOfTheGameIsRegistered) {
   // A few from each layer: if one is missing, its library was not linked whole.
   for (const char* type : {"Rigidbody", "MeshRenderer", "UiRect", "Animator", "WalkerController", "MyButton",
-                           "FightButton", "DestroyAfter", "ThunderClap", "EnemyMovement", "DeadController"})
+                           "FightButton", "DeactivateObjects", "ThunderClap", "EnemyMovement", "DeadController"})
     EXPECT_NE(component_types::find(type), nullptr) << type;
 }
 

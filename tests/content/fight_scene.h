@@ -23,7 +23,7 @@ class FightScene : public ::testing::Test {
   }
 
   GameObject& hero() { return g.find("Player"); }
-  GameObject& heroModel() { return g.find("Player/HeroModel"); }
+  GameObject& heroModel() { return g.find("Player/PlayerData/HeroModel"); }
   Animator& heroAnim() { return *heroModel().getComponent<Animator>(); }
   GameObject& thug(int i) { return g.find("Thug " + std::to_string(i)); }
   GameObject& thugModel(int i) { return thug(i).transform().find("ThugModel")->gameObject(); }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "content/content.h"
+#include "game/menus/consent_form.h"
+#include "game/menus/main_ui_controller.h"
 #include "platform/core/core.h"
 #include "platform/core/scene_file.h"
 #include "platform/engine/engine.h"
@@ -32,6 +34,22 @@ class GameWorld {
   }
 
   bool loadScene() { return world.loadSceneNow(content::kSceneName); }
+  // "Scene 01" opens on its main menu (and, on a first launch, the consent panel over it), with
+  // the hero and the game objects switched off. This goes on as a player would: accepts the
+  // consent if it is asked, presses the menu's start button and waits out the loading screen,
+  // which switches the game on. False when the scene has no menu to start from.
+  bool enterPlay() {
+    frames(1);
+    if (GameObject* consent = world.find("Consent"))
+      if (auto* form = consent->getComponent<ConsentForm>()) form->ConsentButton();
+    auto* menu = world.findComponent<MainUIController>();
+    if (!menu) return false;
+    menu->Start_BTN();
+    seconds(1.3f);
+    return true;
+  }
+  // Both: the scene loaded and in play.
+  bool loadSceneAndPlay() { return loadScene() && enterPlay(); }
   // From now on "Scene 01" is the scene file at `path` (relative to the source tree), as
   // `vorn --scene FILE` makes it: loadScene and every restart build it.
   void useSceneFile(const std::string& path) {

@@ -26,7 +26,7 @@ inline constexpr const char* kStreetScene = R"({
      "components": [{"type": "BoxCollider"}]},
     {"name": "EnemyHolder"},
     {"template": "UI/Canvas"},
-    {"template": "Hero", "children": [{"name": "HeroModel", "components": [
+    {"template": "Hero", "children": [{"name": "PlayerData/HeroModel", "components": [
       {"type": "GrapplingGun", "fields": {"btn": "Canvas/In_GameControls/Swing"}},
       {"type": "WallRunCtrl", "fields": {"joystick": "Canvas/In_GameControls/Joystick"}}]}]}
   ]})";
@@ -42,7 +42,7 @@ class StreetScene : public ::testing::Test {
   }
 
   GameObject& hero() { return g.find("Player"); }
-  GameObject& heroModel() { return g.find("Player/HeroModel"); }
+  GameObject& heroModel() { return g.find("Player/PlayerData/HeroModel"); }
   Animator& heroAnim() { return *heroModel().getComponent<Animator>(); }
   GrapplingGun& gun() { return *heroModel().getComponent<GrapplingGun>(); }
   WallRunCtrl& wallRun() { return *heroModel().getComponent<WallRunCtrl>(); }

@@ -34,7 +34,7 @@ namespace {
 class TraversalContent : public testing::StreetScene {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(g.loadScene());
+    ASSERT_TRUE(g.loadSceneAndPlay());
     g.frames(1);
   }
   // Every object on `layer` that something can stand on or hit.

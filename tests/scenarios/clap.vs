@@ -17,7 +17,7 @@ hold Clap
 frames 2
 expect Player ThunderClap powerMeter == 70
 expect Canvas/In_GameControls/PowerBar Slider value == 0.7
-expect Player/HeroModel Animator state == Thunderclap
+expect Player/PlayerData/HeroModel Animator state == Thunderclap
 expect Player WalkerController movementSpeed == 0
 expect Canvas/In_GameControls/Clap Button interactable == false
 expect Canvas/In_GameControls/Clap MyButton buttonPressed == false

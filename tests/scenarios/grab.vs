@@ -12,18 +12,18 @@ expect Canvas/In_GameControls/FightControls/Grab active
 key down C
 frames 1
 key up C
-expect Player/HeroModel Animator state == "Grab And Slam"
+expect Player/PlayerData/HeroModel Animator state == "Grab And Slam"
 expect HandGrabber inactive
 # The hand opens at 0.28 s and closes on the thug in front at once.
 seconds 0.3
-expect Player/HeroModel InnerAnimationControl enemyCollider != null
+expect Player/PlayerData/HeroModel InnerAnimationControl enemyCollider != null
 expect HandGrabber inactive
 expect ThugModel Animator state == "Hanging Idle"
 expect "Thug 2/ThugModel" Animator state != "Hanging Idle"
 # Held up high: it moves with the hand, frozen like a knocked-down body.
 seconds 0.25
 expect-position ThugModel y > 1.5
-expect "Player/HeroModel/Body/Skeleton/Hips/Spine/Chest/RightUpperArm/RightForeArm/RightHand/Thug 1" Rigidbody constraints == FreezeAll
+expect "Player/PlayerData/HeroModel/Body/Skeleton/Hips/Spine/Chest/RightUpperArm/RightForeArm/RightHand/Thug 1" Rigidbody constraints == FreezeAll
 # The slam at 1 s: let go into the enemies' holder, lying on the ground.
 seconds 0.5
 expect "EnemyHolder/Thug 1" active
@@ -43,4 +43,4 @@ release Jump
 key down C
 frames 1
 key up C
-expect Player/HeroModel Animator state != "Grab And Slam"
+expect Player/PlayerData/HeroModel Animator state != "Grab And Slam"

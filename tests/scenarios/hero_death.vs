@@ -13,13 +13,13 @@ set Player HealthScript health 12.5
 call Player HealthScript ApplyDamage 10.5
 frames 1
 expect Player HealthScript characterDied == true
-expect Player/HeroModel Animator state == Death
+expect Player/PlayerData/HeroModel Animator state == Death
 expect Player Rigidbody constraints == FreezeAll
 expect Canvas/HealthBar Slider value < 0.01
 # Mashing the controls as he falls changes nothing: the death plays on to the dialog.
 tap Punch
 frames 2
-expect Player/HeroModel Animator state == Death
+expect Player/PlayerData/HeroModel Animator state == Death
 seconds 1.4
 expect Canvas/Deaddialog inactive
 expect Canvas/In_GameControls active

@@ -13,7 +13,7 @@ frames 2
 key up J
 frames 2
 expect Player PlayerAttack current_Combo_State == PUNCH_1
-expect Player/HeroModel Animator state == Punch1
+expect Player/PlayerData/HeroModel Animator state == Punch1
 key down K
 frames 2
 key up K
@@ -27,5 +27,5 @@ key up L
 seconds 1.2
 key down W
 seconds 1
-expect Player/HeroModel Animator HorizontalSpeed > 6
+expect Player/PlayerData/HeroModel Animator HorizontalSpeed > 6
 key up W

@@ -22,7 +22,7 @@ expect Player ThunderClap powerMeter == 0
 expect Canvas/In_GameControls/PowerBar Slider value == 0
 expect Player AnimationControl isJump == true
 expect Player AnimationControl JumpKeyPressed == false
-expect Player/HeroModel Animator state == "Power Jump"
+expect Player/PlayerData/HeroModel Animator state == "Power Jump"
 expect "Thug 1" Rigidbody constraints == FreezeRotation|FreezePositionY
 expect "Thug 2" Rigidbody constraints == FreezeRotation|FreezePositionY
 expect "Thug 3" Rigidbody constraints == FreezeRotation|FreezePositionY

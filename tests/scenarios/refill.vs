@@ -35,7 +35,7 @@ seconds 1.2
 hold Clap
 frames 2
 expect Player ThunderClap powerMeter == 10
-expect Player/HeroModel Animator state != Thunderclap
+expect Player/PlayerData/HeroModel Animator state != Thunderclap
 release Clap
 frames 2
 expect-ad off-screen

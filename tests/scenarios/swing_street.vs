@@ -14,7 +14,7 @@ frames 8
 hold Swing
 frames 18
 # shot: swing 1
-expect Player/HeroModel GrapplingGun isGrappling == true
+expect Player/PlayerData/HeroModel GrapplingGun isGrappling == true
 frames 30
 release Swing
 frames 8
@@ -22,7 +22,7 @@ frames 12
 expect Player WalkerController isGrounded == false
 hold Swing
 frames 18
-expect Player/HeroModel GrapplingGun isGrappling == true
+expect Player/PlayerData/HeroModel GrapplingGun isGrappling == true
 frames 30
 release Swing
 frames 8
@@ -32,7 +32,7 @@ expect Player WalkerController isGrounded == false
 hold Swing
 frames 18
 # shot: swing 3
-expect Player/HeroModel GrapplingGun isGrappling == true
+expect Player/PlayerData/HeroModel GrapplingGun isGrappling == true
 frames 30
 release Swing
 frames 8
@@ -40,7 +40,7 @@ frames 12
 expect Player WalkerController isGrounded == false
 hold Swing
 frames 18
-expect Player/HeroModel GrapplingGun isGrappling == true
+expect Player/PlayerData/HeroModel GrapplingGun isGrappling == true
 frames 30
 release Swing
 frames 8
@@ -50,7 +50,7 @@ expect Player WalkerController isGrounded == false
 hold Swing
 frames 18
 # shot: swing 5
-expect Player/HeroModel GrapplingGun isGrappling == true
+expect Player/PlayerData/HeroModel GrapplingGun isGrappling == true
 frames 30
 release Swing
 frames 8
@@ -58,7 +58,7 @@ frames 12
 expect Player WalkerController isGrounded == false
 hold Swing
 frames 18
-expect Player/HeroModel GrapplingGun isGrappling == true
+expect Player/PlayerData/HeroModel GrapplingGun isGrappling == true
 frames 30
 release Swing
 frames 8
@@ -66,7 +66,7 @@ frames 12
 expect Player WalkerController isGrounded == false
 hold Swing
 frames 18
-expect Player/HeroModel GrapplingGun isGrappling == true
+expect Player/PlayerData/HeroModel GrapplingGun isGrappling == true
 frames 30
 release Swing
 frames 8

@@ -55,11 +55,11 @@ expect-log "EnemyAI distance"
 # The hero's own keyboard parts: D feeds AxisX, R plays a random punch.
 key down D
 seconds 0.5
-expect Player/HeroModel Animator AxisX > 0.9
+expect Player/PlayerData/HeroModel Animator AxisX > 0.9
 key up D
 seconds 1
 key down R
 frames 2
 key up R
 frames 1
-expect Player/HeroModel Animator state != Locomotion
+expect Player/PlayerData/HeroModel Animator state != Locomotion

@@ -4,8 +4,10 @@
 
 namespace vorn::content {
 
-// Hangs the hero's parts on a fresh skeleton under `model`.
-BoneMap buildHeroBody(World& world, GameObject& model);
+// The hero's own look (the shop's skins are others on the same skeleton, skins.h).
+std::span<const PartDef> heroParts();
+// Hangs the hero's parts (or a skin's) on a fresh skeleton under `model`.
+BoneMap buildHeroBody(World& world, GameObject& model, std::span<const PartDef> parts = heroParts());
 BoneMap buildThugBody(World& world, GameObject& model);
 
 }  // namespace vorn::content

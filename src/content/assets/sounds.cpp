@@ -122,6 +122,32 @@ std::shared_ptr<AudioClip> makeThud() {
                                    {synth::noiseSamples(rubble), 0.06f, 1}});
 }
 
+// A menu tap: a short, bright tick with a soft body.
+std::shared_ptr<AudioClip> makeClick() {
+  ToneSpec tick{.wave = Wave::Triangle, .frequency = 1760, .frequencyEnd = 1100, .duration = 0.05f, .volume = 0.5f,
+                .envelope = {.attack = 0.001f, .release = 0.04f}};
+  NoiseSpec snap{.duration = 0.02f,
+                 .volume = 0.25f,
+                 .lowpass = 0.8f,
+                 .envelope = {.attack = 0.0005f, .release = 0.015f},
+                 .seed = 61};
+  return synth::mix(sound::kClick, {{synth::toneSamples(tick), 0, 1}, {synth::noiseSamples(snap), 0, 1}});
+}
+
+// Putting a suit on: a quick rising swish and a bright three-note flourish.
+std::shared_ptr<AudioClip> makeEquip() {
+  NoiseSpec swish{.duration = 0.22f, .volume = 0.35f, .lowpass = 0.05f, .lowpassEnd = 0.5f,
+                  .envelope = {.attack = 0.12f, .release = 0.09f}, .seed = 67};
+  std::vector<Layer> layers{{synth::noiseSamples(swish), 0, 1}};
+  const float notes[] = {784, 988, 1318};
+  for (int i = 0; i < 3; ++i) {
+    ToneSpec n{.wave = Wave::Triangle, .frequency = notes[i], .duration = i == 2 ? 0.35f : 0.1f, .volume = 0.45f,
+               .envelope = {.attack = 0.003f, .decay = 0.06f, .sustain = 0.5f, .release = i == 2 ? 0.25f : 0.05f}};
+    layers.push_back({synth::toneSamples(n), 0.12f + 0.07f * static_cast<float>(i), 1});
+  }
+  return synth::mix(sound::kEquip, layers);
+}
+
 void registerSounds(World& world) {
   struct Entry {
     const char* name;
@@ -131,7 +157,8 @@ void registerSounds(World& world) {
                          Entry{sound::kGroundHit, makeGroundHit}, Entry{sound::kDeathCry, makeDeathCry},
                          Entry{sound::kPunchImpact, makePunchImpact}, Entry{sound::kClap, makeClap},
                          Entry{sound::kCoin, makeCoin}, Entry{sound::kWebShot, makeWebShot},
-                         Entry{sound::kGlide, makeGlide}, Entry{sound::kThud, makeThud}}) {
+                         Entry{sound::kGlide, makeGlide}, Entry{sound::kThud, makeThud},
+                         Entry{sound::kClick, makeClick}, Entry{sound::kEquip, makeEquip}}) {
     if (!world.hasAsset<AudioClip>(e.name)) world.addAssetLoader<AudioClip>(e.name, e.make);
   }
 }

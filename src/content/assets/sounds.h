@@ -1,4 +1,5 @@
-// The fight's and the traversal's sounds, made in code and kept as world assets under these names.
+// The game's sounds, made in code and kept as world assets under these names: the fight's,
+// the traversal's, the coin's, and the menus' click and the shop's equip.
 #pragma once
 #include <memory>
 
@@ -18,6 +19,8 @@ inline constexpr const char* kCoin = "Sounds/coin";
 inline constexpr const char* kWebShot = "Sounds/web_shot";
 inline constexpr const char* kGlide = "Sounds/glide";
 inline constexpr const char* kThud = "Sounds/thud";
+inline constexpr const char* kClick = "Sounds/ui_click";
+inline constexpr const char* kEquip = "Sounds/equip";
 }  // namespace sound
 
 // Registers every clip above with the world, made at its first use and let go when nothing
@@ -36,5 +39,7 @@ std::shared_ptr<AudioClip> makeCoin();
 std::shared_ptr<AudioClip> makeWebShot();
 std::shared_ptr<AudioClip> makeGlide();  // made to loop
 std::shared_ptr<AudioClip> makeThud();
+std::shared_ptr<AudioClip> makeClick();
+std::shared_ptr<AudioClip> makeEquip();
 
 }  // namespace vorn::content

@@ -6,7 +6,7 @@
 #include "platform/core/core.h"
 #include "platform/physics/particle_system.h"
 #include "platform/render/renderer.h"
-#include "game/combat/destroy_after.h"
+#include "game/menus/deactivate_objects.h"
 #include "content/assets/sounds.h"
 
 namespace vorn::content {
@@ -76,7 +76,7 @@ GameObject& buildHitFx(World& world) {
   fadeOut(f, 0.6f, 1.6f);
 
   soundOnSpawn(world, root, sound::kPunchImpact, 0.9f);
-  root.addComponent<DestroyAfter>(1.0f);
+  root.addComponent<DeactivateObjects>(1.0f);
   return root;
 }
 

@@ -1,6 +1,7 @@
 // The hero: rigid body with rotation frozen and gravity off, capsule, walker, the hero's game
-// components; the model with its animator, relays, attack points, web shooter, wall run and
-// grabbing hand; the camera rig below it.
+// components; "PlayerData", the holder of the model that plays, with the model (animator, relays,
+// attack points, web shooter, wall run, grabbing hand) below it; the camera rig. Every shop skin
+// ("Skin/<name>") is the same model with another body, so it plays and swings the same way.
 #include "game/combat/animation_delegate.h"
 #include "game/combat/attack_aim.h"
 #include "game/combat/attack_controller.h"
@@ -33,6 +34,7 @@
 #include "content/assets/controllers.h"
 #include "content/prefabs/effects.h"
 #include "content/assets/models.h"
+#include "content/assets/skins.h"
 #include "content/assets/sounds.h"
 #include "content/prefabs/templates.h"
 
@@ -111,7 +113,9 @@ GameObject& addHandGrabber(World& world, GameObject& hand) {
   return grabber;
 }
 
-void addWebShooter(World& world, GameObject& hero, GameObject& model, GameObject& hand) {
+// The web shooter; its `player` is the hero above the model, found when it starts (a skin's model
+// is built on its own and put under the hero later).
+void addWebShooter(World& world, GameObject& model, GameObject& hand) {
   GameObject& tip = world.createObject("WebTip", &hand.transform());
   tip.transform().setLocalPosition(Vec3(0, -0.12f, 0));
   auto& line = model.addComponent<LineRenderer>();
@@ -124,14 +128,14 @@ void addWebShooter(World& world, GameObject& hero, GameObject& model, GameObject
   // (roofs are still ground to the walker, which tells the animator).
   gun.whatIsGround = layerBit(0);
   gun.gunTip = &tip;
-  gun.player = &hero;
 }
+}  // namespace
 
-void addModel(World& world, GameObject& hero) {
-  GameObject& model = world.createObject("HeroModel", &hero.transform());
+GameObject& buildHeroModel(World& world, const std::string& name, std::span<const PartDef> parts) {
+  GameObject& model = world.createObject(name);
   model.transform().setLocalScale(Vec3(kHeroScale));
   GameObject& body = addBodyPivot(world, model);
-  BoneMap bones = buildHeroBody(world, body.transform().child(0).gameObject());
+  BoneMap bones = buildHeroBody(world, body.transform().child(0).gameObject(), parts);
   AttackPoints points = addAttackPoints(world, bones, {layerBit(kEnemyLayer), 1.0f, 30, true, kHitFxTemplate});
 
   auto& animator = model.addComponent<Animator>();
@@ -150,12 +154,19 @@ void addModel(World& world, GameObject& hero) {
   inner.handGrabber = &addHandGrabber(world, *bones.at("RightHand"));
   model.addComponent<TurnTowardVelocity>();
   model.addComponent<AttackAim>();
-  addWebShooter(world, hero, model, *bones.at("RightHand"));
-  auto& wall = model.addComponent<WallRunCtrl>();
-  wall.Rigid = hero.getComponent<Rigidbody>();
+  addWebShooter(world, model, *bones.at("RightHand"));
+  auto& wall = model.addComponent<WallRunCtrl>();  // its rigid body is the hero's, found at start
   wall.meshBody = &body;
   wall.WallRunLayers = layerBit(kBuildingsLayer);
   wall.WallRunSpeed = kWallRunSpeed;
+  return model;
+}
+
+namespace {
+
+void addModel(World& world, GameObject& hero) {
+  GameObject& holder = world.createObject(kPlayerDataName, &hero.transform());
+  buildHeroModel(world, kHeroModelName, heroParts()).transform().setParent(&holder.transform(), false);
 }
 
 // The rig turns with the player; its target shifts for swings and wall runs, and the camera
@@ -201,6 +212,12 @@ GameObject& buildHero(World& world) {
 }
 }  // namespace
 
-void registerHero(World& world) { world.registerTemplate(kHeroTemplate, buildHero); }
+void registerHero(World& world) {
+  world.registerTemplate(kHeroTemplate, buildHero);
+  for (const SkinLook& skin : heroSkins())
+    world.registerTemplate(skinTemplate(skin.name), [&skin](World& w) -> GameObject& {
+      return buildHeroModel(w, skin.modelName, skin.parts);
+    });
+}
 
 }  // namespace vorn::content

@@ -120,7 +120,9 @@ GameObject& deadDialog(World& world, GameObject& canvas) {
   label(world, restart, "RESTART", 48, Color(0.1f, 0.05f, 0.02f));
   restart.addComponent<Button>().onClick.addCall(&restart, "DeadController", "On_Restart");
   restart.addComponent<DeadController>();
-  dialog.addComponent<DialogKeys>().defaultButton = &restart;
+  auto& keys = dialog.addComponent<DialogKeys>();
+  keys.defaultButton = &restart;
+  keys.cancelButton = &restart;  // its one answer: Escape restarts too
   dialog.setActive(false);
   return dialog;
 }

@@ -8,6 +8,8 @@ namespace vorn {
 VORN_REGISTER_COMPONENT(CameraTragetFIX);
 
 void CameraTragetFIX::update() {
+  // Unset by the scene, or its model swapped for a skin's: the animator of the hero it rides on.
+  if (!anim) anim = transform().root()->gameObject().getComponentInChildren<Animator>();
   SwingFix();
   WallRunFix();
 }

@@ -25,6 +25,8 @@ void GrapplingGun::onCreate() {
   lr = gameObject().getComponent<LineRenderer>();
   controller = gameObject().getComponentInParent<WalkerController>();
   rb = gameObject().getComponentInParent<Rigidbody>();
+  // Unset by the scene: the hero is the body the model belongs to (a skin's model is built alone).
+  if (!player && rb) player = &rb->gameObject();
   anim = gameObject().getComponent<Animator>();
   animdel = gameObject().getComponent<AnimationDelegate>();
   insta = true;

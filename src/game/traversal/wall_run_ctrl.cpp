@@ -15,6 +15,7 @@ VORN_REGISTER_COMPONENT(WallRunCtrl);
 
 void WallRunCtrl::start() {
   adc = gameObject().getComponentInParent<WalkerController>();
+  if (!Rigid) Rigid = gameObject().getComponentInParent<Rigidbody>();  // unset: the hero's body
   anim = gameObject().getComponent<Animator>();
   gun = gameObject().getComponent<GrapplingGun>();
   // Unset by the scene: the joystick the in-game controls show, which the walker reads too.

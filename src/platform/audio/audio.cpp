@@ -44,6 +44,11 @@ void Audio::setMasterVolume(float volume) {
   sync();
 }
 
+void Audio::setBusMuted(AudioBus bus, bool muted) {
+  busMuted_[static_cast<int>(bus)] = muted;
+  sync();
+}
+
 AudioListener* Audio::listener() const {
   for (const auto& l : listeners_)
     if (AudioListener* p = l.get()) return p;
@@ -54,7 +59,7 @@ bool Audio::audible() const { return !muted_ && listener() != nullptr; }
 
 float Audio::gainOf(const Voice& v) const {
   const AudioSource* s = v.source.get();
-  if (!s || s->mute) return 0;
+  if (!s || s->mute || busMuted(s->bus)) return 0;
   return std::clamp(s->volume, 0.0f, 1.0f) * std::max(0.0f, v.volumeScale);
 }
 
@@ -190,6 +195,8 @@ void Audio::dump(nlohmann::json& out) const {
     e["time"] = v.position;
     if (v.oneShot) e["oneShot"] = true;
     if (s->mute) e["mute"] = true;
+    if (s->bus != AudioBus::Effects) e["bus"] = kAudioBusNames[static_cast<int>(s->bus)];
+    if (busMuted(s->bus)) e["busMuted"] = true;
     out.push_back(std::move(e));
   }
 }

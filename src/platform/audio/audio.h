@@ -3,7 +3,9 @@
 // play positions, which advance in real (unscaled) time as sound does.
 //
 // A voice is one playing clip: each source's channel is one voice, each one-shot another.
-// Output is heard only while an AudioListener is active, and never while muted.
+// Output is heard only while an AudioListener is active, and never while muted. A muted bus
+// silences every source on it (the settings' music and sound-effect toggles); bus mutes
+// belong to the scene and are lifted when a scene loads.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -85,6 +87,8 @@ class Audio {
   // ad over the game) and goes on from there once none does; play positions stand still too.
   void setPaused(std::string_view reason, bool paused);
   bool paused() const { return !pausedBy_.empty(); }
+  void setBusMuted(AudioBus bus, bool muted);
+  bool busMuted(AudioBus bus) const { return busMuted_[static_cast<int>(bus)]; }
 
   // Every voice, in the order it started.
   const std::vector<Voice>& voices() const { return voices_; }
@@ -121,6 +125,7 @@ class Audio {
   VoiceId nextId_ = 1;
   std::set<std::string, std::less<>> pausedBy_;
   bool muted_ = false;
+  bool busMuted_[2] = {false, false};
   float masterVolume_ = 1;
   float sentMaster_ = -1;
 };

@@ -55,6 +55,7 @@ void AudioSource::reflect(Reflector& r) {
   r.field("loop", loop);
   r.field("playOnAwake", playOnAwake);
   r.field("mute", mute);
+  r.enumField("bus", bus, kAudioBusNames);
   bool playing = isPlaying();
   r.field("isPlaying", playing);
   r.op("Play", [this] { play(); });

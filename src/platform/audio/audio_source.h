@@ -5,6 +5,7 @@
 // stop(). `volume`, `loop` and `mute` may be changed at any time and apply to what plays:
 // turning `loop` off lets the current pass finish. Disabling the component (or deactivating
 // its object) stops everything; enabling it with playOnAwake starts `clip` again.
+// Every source plays on a bus, effects or music, that the settings can silence as a whole.
 #pragma once
 #include <memory>
 #include <string>
@@ -16,6 +17,9 @@ namespace vorn {
 
 class Audio;
 
+enum class AudioBus { Effects, Music };
+inline constexpr const char* kAudioBusNames[] = {"Effects", "Music"};
+
 class AudioSource : public Component {
   VORN_COMPONENT(AudioSource)
 
@@ -25,6 +29,7 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnAwake = true;
   bool mute = false;
+  AudioBus bus = AudioBus::Effects;
 
   void play();
   void playOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1);

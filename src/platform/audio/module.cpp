@@ -18,6 +18,12 @@ void install(World& world) {
   world.onStage(Stage::AfterGui, 100, [](World& w) { w.service<Audio>()->sync(); });
   world.addResourceCache({"audio buffers", [&world] { return world.service<Audio>()->backend().bufferCount(); },
                           [&world] { return world.service<Audio>()->backend().releaseUnused(); }});
+  // The settings' bus mutes belong to the scene that set them.
+  world.onStage(Stage::SceneLoad, 0, [](World& w) {
+    Audio& a = *w.service<Audio>();
+    a.setBusMuted(AudioBus::Effects, false);
+    a.setBusMuted(AudioBus::Music, false);
+  });
   world.addDumpSection("audio", [&world](nlohmann::json& out) {
     if (Audio* a = world.service<Audio>()) a->dump(out);
   });

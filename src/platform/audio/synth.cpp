@@ -60,7 +60,7 @@ std::vector<float> toneSamples(const ToneSpec& s, int rate) {
   for (size_t i = 0; i < out.size(); ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(rate);
     const float u = s.duration > 0 ? t / s.duration : 0;
-    float f = s.frequency * std::pow(ratio, u);
+    float f = ratio == 1.0f ? s.frequency : s.frequency * std::pow(ratio, u);
     if (s.vibratoHz > 0) f *= 1 + s.vibratoDepth * std::sin(kTwoPi * s.vibratoHz * t);
     out[i] = oscillator(s.wave, phase, noise) * s.volume * s.envelope.level(t, s.duration);
     phase += f / static_cast<float>(rate);
@@ -100,6 +100,18 @@ std::shared_ptr<AudioClip> mix(std::string name, const std::vector<Layer>& layer
     const size_t at = frameCount(l.start, rate);
     if (out.size() < at + l.samples.size()) out.resize(at + l.samples.size(), 0.0f);
     for (size_t i = 0; i < l.samples.size(); ++i) out[at + i] += l.samples[i] * l.gain;
+  }
+  return AudioClip::fromFloats(std::move(name), rate, 1, out);
+}
+
+std::shared_ptr<AudioClip> mixLoop(std::string name, float seconds, const std::vector<Layer>& layers, int rate) {
+  std::vector<float> out(std::max<size_t>(1, frameCount(seconds, rate)), 0.0f);
+  for (const Layer& l : layers) {
+    size_t at = frameCount(l.start, rate) % out.size();
+    for (float v : l.samples) {
+      out[at] += v * l.gain;
+      if (++at == out.size()) at = 0;
+    }
   }
   return AudioClip::fromFloats(std::move(name), rate, 1, out);
 }

@@ -5,6 +5,7 @@
 //   auto thud = synth::tone("thud", {.wave = synth::Wave::Sine, .frequency = 90, .frequencyEnd = 40,
 //                                    .duration = 0.3f});
 //   auto coin = synth::sequence("coin", {synth::tone(...), synth::tone(...)});
+//   auto theme = synth::mixLoop("theme", 16.0f, {{bassNote, 0.0f, 0.8f}, ...});
 // Noise comes from a fixed-seed generator of its own, so sounds are identical every run and
 // never disturb the game's random sequence.
 #pragma once
@@ -66,6 +67,10 @@ struct Layer {
 };
 std::shared_ptr<AudioClip> mix(std::string name, const std::vector<Layer>& layers,
                                int sampleRate = kSampleRate);
+// A loop `seconds` long: layers as in mix, but whatever runs past the end goes on from the
+// start, so a note ringing over the seam is heard across it and the loop has no click.
+std::shared_ptr<AudioClip> mixLoop(std::string name, float seconds, const std::vector<Layer>& layers,
+                                   int sampleRate = kSampleRate);
 // Clips of the same rate and channel count one after the other.
 std::shared_ptr<AudioClip> sequence(std::string name, const std::vector<std::shared_ptr<AudioClip>>& clips);
 

@@ -46,9 +46,28 @@ void GameObject::setActive(bool active) {
 }
 
 void GameObject::propagateActive(bool parentActive) {
+  // The whole subtree takes its new state first, then the hooks run, parents before children:
+  // a component coming alive sees its children as they now are (its onCreate finds what they
+  // carry).
+  std::vector<GameObject*> changed;
+  markActive(parentActive, changed);
+  for (GameObject* o : changed) {
+    // A hook may have switched this one back meanwhile (it then had its own hooks).
+    const bool now = o->activeInHierarchy_;
+    if (now != o->hooksActive_) o->runActivationHooks(now);
+  }
+}
+
+void GameObject::markActive(bool parentActive, std::vector<GameObject*>& changed) {
   bool now = parentActive && activeSelf_ && !destroying_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  changed.push_back(this);
+  for (size_t i = 0; i < transform_.childCount(); ++i) transform_.child(i).gameObject().markActive(now, changed);
+}
+
+void GameObject::runActivationHooks(bool now) {
+  hooksActive_ = now;
   // Index loops: a hook may add components or children while we walk.
   for (size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
@@ -57,7 +76,6 @@ void GameObject::propagateActive(bool parentActive) {
     else
       world_->deactivateComponent(c);
   }
-  for (size_t i = 0; i < transform_.childCount(); ++i) transform_.child(i).gameObject().propagateActive(activeInHierarchy_);
 }
 
 std::string GameObject::path() const {

@@ -104,6 +104,8 @@ class GameObject {
   GameObject(World& world, std::string name);
   void attach(std::unique_ptr<Component> c);
   void propagateActive(bool parentActive);
+  void markActive(bool parentActive, std::vector<GameObject*>& changed);
+  void runActivationHooks(bool now);
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
@@ -120,6 +122,7 @@ class GameObject {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
+  bool hooksActive_ = false;  // the state its components last heard of
   bool destroying_ = false;
   bool persistent_ = false;
   Transform transform_;

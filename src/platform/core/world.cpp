@@ -30,10 +30,10 @@ GameObject& World::createObject(std::string name, Transform* parent) {
   if (parent) {
     ref.transform_.parent_ = parent;
     parent->children_.push_back(std::move(obj));
-    ref.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+    ref.activeInHierarchy_ = ref.hooksActive_ = parent->gameObject().activeInHierarchy_;
   } else {
     roots_.push_back(std::move(obj));
-    ref.activeInHierarchy_ = true;
+    ref.activeInHierarchy_ = ref.hooksActive_ = true;
   }
   return ref;
 }
@@ -134,7 +134,7 @@ void World::releaseObject(GameObject& obj) {
     c.destroyed_ = true;
     detail::componentSlots().remove(c.id_);
   }
-  obj.activeInHierarchy_ = false;
+  obj.activeInHierarchy_ = obj.hooksActive_ = false;
   obj.destroying_ = true;
   for (size_t i = 0; i < obj.transform_.childCount(); ++i) releaseObject(obj.transform_.child(i).gameObject());
   detail::objectSlots().remove(obj.id_);  // handles read empty from here on
@@ -349,6 +349,7 @@ void World::buildScene(std::string_view name) {
     if (!r->persistent_) destroy(*r);
   flushDestroyed();
   delayedDestroys_.clear();
+  runStage(Stage::SceneLoad);
   sceneName_ = std::string(name);
   SceneBuilder builder = scenes_.at(sceneName_);
   buildScope([&] { builder(*this); });

@@ -12,6 +12,8 @@
 //   9. Render stage, then onGui() of all, then the AfterGui stage
 //  10. routines waiting for the end of the frame; destroyed objects go away; a scene load
 //      asked for during the frame happens now
+// A scene load (at the end of a frame, or at once) runs the SceneLoad stage after the old
+// scene is gone and before the new one is built: services drop what belonged to the old one.
 //
 // Modules (physics, animation, ...) plug into the stages and live as services of the world.
 #pragma once
@@ -33,7 +35,7 @@
 
 namespace vorn {
 
-enum class Stage { FrameStart, PhysicsStep, Animation, AfterLateUpdate, Visibility, Render, AfterGui, kCount };
+enum class Stage { FrameStart, PhysicsStep, Animation, AfterLateUpdate, Visibility, Render, AfterGui, SceneLoad, kCount };
 
 using TemplateBuilder = std::function<GameObject&(World&)>;
 using SceneBuilder = std::function<void(World&)>;

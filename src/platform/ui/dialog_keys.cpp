@@ -10,7 +10,7 @@ namespace vorn {
 VORN_REGISTER_COMPONENT(DialogKeys);
 
 GameObject* DialogKeys::buttonFor(bool cancel) const {
-  GameObject* b = cancel && cancelButton ? cancelButton.get() : defaultButton.get();
+  GameObject* b = cancel ? cancelButton.get() : defaultButton.get();
   return b && b->activeInHierarchy() ? b : nullptr;
 }
 

@@ -26,15 +26,18 @@ class UiEvent {
   void invoke(const OpArg& value = {}) const;
   size_t listenerCount() const { return listeners_.size() + calls_.size(); }
 
- private:
-  struct Listener {
-    int id;
-    std::function<void(float)> fn;
-  };
+  // The operations wired by name, in order (for tools and tests that check a scene's wiring).
   struct Call {
     ObjectRef target;
     std::string component, op;
     OpArg arg;
+  };
+  const std::vector<Call>& calls() const { return calls_; }
+
+ private:
+  struct Listener {
+    int id;
+    std::function<void(float)> fn;
   };
   std::vector<Listener> listeners_;
   std::vector<Call> calls_;

@@ -176,6 +176,37 @@ TEST_F(AudioTest, VolumeAndMuteChangesReachTheOutputAtTheEndOfTheFrame) {
   EXPECT_EQ(calls, (std::vector<std::string>{"start 1 music 1.00", "gain 1 0.30", "gain 1 0.00"}));
 }
 
+// The settings' toggles: a muted bus silences its sources, now and later ones, and leaves the
+// other bus alone; a scene load lifts the mutes, as the scene's own toggles start over.
+TEST_F(AudioTest, AMutedBusSilencesItsSourcesUntilTheNextSceneLoad) {
+  world.registerScene("Level", [](World&) {});
+  auto& music = world.createObject("Music").addComponent<AudioSource>();
+  music.bus = AudioBus::Music;
+  music.clip = clip("theme", 60);
+  music.loop = true;
+  music.play();
+  source->clip = clip("punch", 5);
+  source->play();
+  frames(1);
+  calls.clear();
+  audio->setBusMuted(AudioBus::Effects, true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"gain 2 0.00"})) << "only the effect";
+  source->playOneShot(clip("coin", 1));
+  EXPECT_EQ(calls.back(), "start 3 coin 0.00") << "an effect started later is silent too";
+  nlohmann::json dump;
+  audio->dump(dump);
+  EXPECT_EQ(dump[0]["bus"], "Music");
+  EXPECT_FALSE(dump[0].contains("busMuted"));
+  EXPECT_EQ(dump[1]["busMuted"], true);
+  calls.clear();
+  world.loadSceneNow("Level");  // the old scene's sources go, and the mutes with them
+  EXPECT_FALSE(audio->busMuted(AudioBus::Effects));
+  auto& next = world.createObject("Next").addComponent<AudioSource>();
+  next.clip = clip("punch", 5);
+  next.play();
+  EXPECT_EQ(calls.back(), "start 4 punch 1.00");
+}
+
 TEST_F(AudioTest, TheDumpListsWhatPlaysWithPathClipVolumeAndLoop) {
   auto& child = world.createObject("Voice", &body->transform()).addComponent<AudioSource>();
   child.clip = clip("glide", 2);

@@ -154,5 +154,19 @@ TEST(Synth, ClipsAreMixedAndChained) {
   EXPECT_EQ(synth::sequence("odd", {a, stereo})->frames(), a->frames());  // the odd one is left out, and said
 }
 
+// A note ringing over the loop's end is heard from its start, on top of what plays there.
+TEST(Synth, ALoopWrapsWhatRunsPastItsEnd) {
+  auto loop = synth::mixLoop("loop", 0.1f, {{std::vector<float>(30, 0.5f), 0.08f, 1}, {std::vector<float>(5, 0.5f), 0, 0.5f}},
+                             1000);
+  ASSERT_EQ(loop->frames(), 100u);
+  auto at = [&](size_t i) { return loop->samples()[i] / 32767.0f; };
+  EXPECT_NEAR(at(0), 0.75f, 1e-3f);   // the tail and the second layer
+  EXPECT_NEAR(at(5), 0.5f, 1e-3f);    // the tail alone
+  EXPECT_NEAR(at(10), 0.0f, 1e-3f);   // the tail ended
+  EXPECT_NEAR(at(79), 0.0f, 1e-3f);
+  EXPECT_NEAR(at(80), 0.5f, 1e-3f);
+  EXPECT_NEAR(at(99), 0.5f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace vorn::test

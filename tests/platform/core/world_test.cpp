@@ -80,6 +80,31 @@ TEST_F(WorldTest, ObjectCreatedInactiveIsCreatedOnFirstActivation) {
   EXPECT_EQ(journal(), (std::vector<std::string>{"c.onCreate", "c.onEnable", "c.onDisable", "c.onEnable"}));
 }
 
+// Found partners on creation: a holder switched on with its children sees them alive, and a
+// child that the holder switches off in its onCreate never comes alive.
+class ChildFinder : public Component {
+  VORN_COMPONENT(ChildFinder)
+ public:
+  void onCreate() override {
+    found = gameObject().getComponentInChildren<Probe>();
+    if (Transform* t = transform().find("Spare")) t->gameObject().setActive(false);
+  }
+  Probe* found = nullptr;
+};
+
+TEST_F(WorldTest, OnActivationTheWholeSubtreeIsActiveBeforeAnyHookRuns) {
+  GameObject& holder = world.createObject("Holder");
+  holder.setActive(false);
+  auto& finder = holder.addComponent<ChildFinder>();
+  GameObject& model = world.createObject("Model", &holder.transform());
+  auto& probe = model.addComponent<Probe>("model");
+  world.createObject("Spare", &holder.transform()).addComponent<Probe>("spare");
+  holder.setActive(true);
+  EXPECT_EQ(finder.found, &probe);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"model.onCreate", "model.onEnable"})) << "the spare never came alive";
+  EXPECT_FALSE(world.findPath("Holder/Spare")->activeInHierarchy());
+}
+
 TEST_F(WorldTest, ComponentDisabledMidFrameGetsNoLaterHook) {
   GameObject& o = world.createObject("O");
   Probe& first = o.addComponent<Probe>("first");
@@ -206,9 +231,15 @@ TEST_F(WorldTest, TemplatesBuildWithHooksAfterTheBuilderSetValues) {
 
 TEST_F(WorldTest, SceneLoadHappensAtTheEndOfTheFrameAndKeepsPersistentObjects) {
   int builds = 0;
+  std::vector<std::string> order;
   world.registerScene("Scene 01", [&](World& w) {
     ++builds;
+    order.push_back("build");
     w.createObject("Level");
+  });
+  // Services hear of the load once the old scene is gone and before the new one exists.
+  world.onStage(Stage::SceneLoad, 0, [&](World& w) {
+    order.push_back(w.findPath("Level") ? "load with the old level" : "load");
   });
   ASSERT_TRUE(world.loadSceneNow("Scene 01"));
   GameObject& keeper = world.createObject("Keeper");
@@ -221,6 +252,7 @@ TEST_F(WorldTest, SceneLoadHappensAtTheEndOfTheFrameAndKeepsPersistentObjects) {
   EXPECT_NE(world.findPath("Level"), nullptr);
   EXPECT_NE(world.findPath("Keeper"), nullptr);
   EXPECT_EQ(builds, 2);
+  EXPECT_EQ(order, (std::vector<std::string>{"load", "build", "load", "build"}));
   EXPECT_FALSE(world.loadScene("Missing"));
 }
 

@@ -78,11 +78,12 @@ TEST_F(DialogKeysTest, EachKeyClicksItsButtonOnceAndNothingBelow) {
     tap(c.press);
     EXPECT_EQ(clicks(), (Journal{clickOf(c.button, c.role)}));  // not Jump, not Settings
   }
-  // Without a cancel button Escape answers like the default one.
+  // Without a cancel button Escape presses nothing (a dialog that wants an answer).
   keys->cancelButton = ObjectRef();
   uiJournal().clear();
   tap(key("Escape"));
-  EXPECT_EQ(clicks(), (Journal{clickOf("Ok", role::kDialogCancel)}));
+  EXPECT_EQ(clicks(), Journal{});
+  EXPECT_TRUE(dialog->activeSelf());
 }
 
 TEST_F(DialogKeysTest, KeysGoBackToTheControlsOnceTheDialogIsGone) {

@@ -104,5 +104,34 @@ TEST_F(LayoutTest, TheRenderStageSeesTheLayoutTheUpdatesLeft) {
   EXPECT_EQ(atRender, (std::vector<std::string>{"Canvas", "panel"}));
 }
 
+// A rounded panel: the corners keep their size on screen, the middle stretches, and a rect too
+// small for two corners shares itself between them rather than letting them overlap.
+TEST(SlicedImage, CornersKeepTheirSizeAndNeverOverlap) {
+  Image img;
+  img.type = ImageType::Sliced;
+  img.sliceBorder = 0.375f;
+  img.cornerSize = 24;
+  auto pieces = img.slices(Rect{{10, 20}, {200, 100}}, 2);
+  ASSERT_EQ(pieces.size(), 9u);
+  EXPECT_EQ(pieces[0].rect, (Rect{{10, 20}, {48, 48}}));
+  EXPECT_EQ(pieces[0].uvMin, Vec2(0, 0));
+  EXPECT_EQ(pieces[0].uvMax, Vec2(0.375f, 0.375f));
+  EXPECT_EQ(pieces[4].rect, (Rect{{58, 68}, {104, 4}}));  // the middle
+  EXPECT_EQ(pieces[8].rect, (Rect{{162, 72}, {48, 48}}));
+  EXPECT_EQ(pieces[8].uvMax, Vec2(1, 1));
+  float area = 0;
+  for (auto& p : pieces) area += p.rect.size.x * p.rect.size.y;
+  EXPECT_FLOAT_EQ(area, 200 * 100);
+
+  auto small = img.slices(Rect{{0, 0}, {60, 40}}, 1);
+  ASSERT_EQ(small.size(), 6u);  // no middle row left
+  float smallArea = 0;
+  for (auto& p : small) {
+    EXPECT_LE(p.rect.size.y, 20.0f);
+    smallArea += p.rect.size.x * p.rect.size.y;
+  }
+  EXPECT_FLOAT_EQ(smallArea, 60 * 40);
+}
+
 }  // namespace
 }  // namespace vorn::test

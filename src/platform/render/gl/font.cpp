@@ -51,7 +51,7 @@ bool Font::load(const std::string& path, std::string& error) {
     error = "cannot rasterise font: " + path;
     return false;
   }
-  stbtt_PackSetOversampling(&pc, 2, 2);
+  stbtt_PackSetOversampling(&pc, 1, 1);  // baked large enough that no oversampling is needed
   int packed = stbtt_PackFontRange(&pc, ttf.data(), 0, kBake, kFirst, kCount, chars_.data());
   stbtt_PackEnd(&pc);
   if (!packed) {

@@ -40,8 +40,8 @@ class Font {
   GlyphQuad quad(uint32_t codepoint, float px, float penX) const;
 
  private:
-  static constexpr int kFirst = 32, kCount = 224, kAtlas = 1024;
-  static constexpr float kBake = 48.0f;
+  static constexpr int kFirst = 32, kCount = 224, kAtlas = 2048;
+  static constexpr float kBake = 96.0f;
   const stbtt_packedchar* glyph(uint32_t cp) const;
 
   std::vector<stbtt_packedchar> chars_;

@@ -34,10 +34,15 @@ void UiPass::drawNode(World& world, GameObject& obj, const Rect& rect, float sca
   if (auto* image = obj.getComponent<Image>(); image && image->enabled()) {
     Color c = image->color;
     if (auto* button = obj.getComponent<Button>(); button && button->enabled()) c = times(c, button->tint());
-    Vec2 uvMin, uvMax;
-    image->visibleUv(uvMin, uvMax);
     GLuint tex = textures_.get(world, image->sprite);
-    batch_.quad(image->visibleRect(rect), {uvMin.x, 1.0f - uvMin.y}, {uvMax.x, 1.0f - uvMax.y}, c, tex);
+    if (image->type == ImageType::Sliced) {
+      for (const Image::Piece& p : image->slices(rect, scale))
+        batch_.quad(p.rect, {p.uvMin.x, 1.0f - p.uvMin.y}, {p.uvMax.x, 1.0f - p.uvMax.y}, c, tex);
+    } else {
+      Vec2 uvMin, uvMax;
+      image->visibleUv(uvMin, uvMax);
+      batch_.quad(image->visibleRect(rect), {uvMin.x, 1.0f - uvMin.y}, {uvMax.x, 1.0f - uvMax.y}, c, tex);
+    }
   }
   if (auto* text = obj.getComponent<Text>(); text && text->enabled() && !text->text.empty())
     text_.draw(batch_, text->runs(), rect, text->alignment, scale, true, text->fontStyle == FontStyle::Bold);
