@@ -85,7 +85,7 @@ TEST_F(ScriptTest, BadLinesNameTheLineAndStop) {
       {"call Hero Ghost Bump\n", 1, "no component Ghost"},
       {"call Hero Counter Nope\n", 1, "no operation 'Nope'"},
       {"set Hero Counter nope 1\n", 1, "no field 'nope'"},
-      {"set Hero Counter speed fast\n", 1, "expected a number"},
+      {"set Hero Counter speed fast\n", 1, "'fast' is not a number"},
       {"\n\nexpect Hero Counter count == 9\n", 3, "actual 0"},
       {"expect Hero Counter count ~ 9\n", 1, "unknown comparison"},
       {"expect Hero inactive\n", 1, "but it is active"},

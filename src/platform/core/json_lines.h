@@ -28,6 +28,10 @@ class JsonLines {
   std::unordered_map<const nlohmann::json::object_t*, Entry> objects_;
 };
 
+// Deeper documents are refused: whatever walks them later (the loader, messages that quote a
+// value) may recurse once per level.
+inline constexpr size_t kMaxJsonDepth = 200;
+
 struct ParsedJson {
   nlohmann::json root;
   JsonLines lines;
