@@ -222,7 +222,11 @@ class JsonFieldWriter : public Reflector {
     const json* j = take(n);
     if (!j) return;
     if (!j->is_number()) return fail(n, wrongKind(*j, what));
-    if (std::string why = fitNumber(j->get<double>(), v); !why.empty()) fail(n, shortened(j->dump()) + " " + why);
+    double d = j->get<double>();
+    // A number the parser could only hold as infinity (1e400) dumps as null: say what it is.
+    if (!std::isfinite(d)) return fail(n, "the number is beyond the range of any number");
+    if (std::is_integral_v<T> && std::floor(d) != d) return fail(n, wrongKind(*j, what));
+    if (std::string why = fitNumber(d, v); !why.empty()) fail(n, shortened(j->dump()) + " " + why);
   }
 
   std::optional<ObjectRef> object(std::string_view n, const json& j) {
@@ -338,9 +342,9 @@ class FieldKind : public NullReflector {
   std::string_view name_;
 };
 
-// Numbers written "1,2,3", "(1, 2, 3)" or "1 2 3"; nullopt (and why in `error`) unless every
-// word is a finite number.
-std::optional<json> parseNumberList(std::string_view text, std::string& error) {
+// Numbers written "1,2,3", "(1, 2, 3)" or "1 2 3"; nullopt unless every word is a finite number.
+// Whether each fits its field is the writer's check.
+std::optional<json> parseNumberList(std::string_view text) {
   std::string s(text);
   for (char& ch : s)
     if (ch == ',' || ch == '(' || ch == ')') ch = ' ';
@@ -349,10 +353,7 @@ std::optional<json> parseNumberList(std::string_view text, std::string& error) {
   std::string w;
   while (in >> w) {
     double d = 0;
-    if (std::string why = parseNumber(w, d); !why.empty()) {
-      error = std::move(why);
-      return std::nullopt;
-    }
+    if (!parseNumber(w, d).empty()) return std::nullopt;
     out.push_back(d);
   }
   return out;
@@ -365,7 +366,6 @@ std::optional<json> textAsValue(const FieldKind& k, std::string_view text, std::
     if (!parsed.error.empty()) error = quoteShort(text) + " is not a valid JSON array (" + parsed.error + ")";
     return parsed.error.empty() ? std::optional<json>(std::move(parsed.root)) : std::nullopt;
   }
-  std::string why;
   switch (k.kind) {
     case FieldKind::Bool:
       if (text == "true" || text == "1") return json(true);
@@ -373,25 +373,24 @@ std::optional<json> textAsValue(const FieldKind& k, std::string_view text, std::
       error = "expected true or false, got " + quoteShort(text);
       return std::nullopt;
     case FieldKind::Number: {
-      auto n = parseNumberList(text, why);
+      auto n = parseNumberList(text);
       if (n && n->size() == 1) return (*n)[0];
-      error = why.empty() ? "expected a number, got " + quoteShort(text) : why;
+      error = "expected a number, got " + quoteShort(text);
       return std::nullopt;
     }
     case FieldKind::Numbers: {
-      auto n = parseNumberList(text, why);
+      auto n = parseNumberList(text);
       if (n) return *n;
-      error = why.empty() ? "expected numbers (\"x,y,z\"), got " + quoteShort(text) : why;
+      error = "expected numbers (\"x,y,z\"), got " + quoteShort(text);
       return std::nullopt;
     }
     case FieldKind::Enum: {
-      // A whole number stands for the name at that index; anything else is looked up as a name.
+      // An index stands for its name; any other text is looked up as a name (and refused with
+      // the names to choose from).
       double i = 0;
-      if (!parseNumber(text, i).empty()) return json(std::string(text));
-      if (i >= 0 && i < double(k.enumNames.size()) && std::floor(i) == i) return json(k.enumNames[size_t(i)]);
-      error = quoteShort(text) + " is not an index of " + std::to_string(k.enumNames.size()) +
-              " choices (0 to " + std::to_string(static_cast<int>(k.enumNames.size()) - 1) + ")";
-      return std::nullopt;
+      if (parseNumber(text, i).empty() && i >= 0 && i < double(k.enumNames.size()) && std::floor(i) == i)
+        return json(k.enumNames[size_t(i)]);
+      return json(std::string(text));
     }
     case FieldKind::Reference:
       if (text.empty() || text == "null" || text == "none") return json(nullptr);

@@ -19,9 +19,7 @@ std::string wholeWhyNot(double d, const char* what) {
   constexpr double hi = static_cast<double>(std::numeric_limits<I>::max());
   if (!std::isfinite(d)) return "is not a finite number";
   if (std::floor(d) != d) return std::string("is not a whole number");
-  if (d < lo || d > hi)
-    return std::string("is out of range for ") + what + " (" + std::to_string(std::numeric_limits<I>::min()) +
-           " to " + std::to_string(std::numeric_limits<I>::max()) + ")";
+  if (d < lo || d > hi) return std::string("is out of range for ") + what;
   return {};
 }
 
