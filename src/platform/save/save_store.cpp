@@ -94,6 +94,7 @@ bool SaveStore::hasKey(std::string_view key) {
 
 bool SaveStore::save(std::string_view key, int kind, std::string_view value) {
   ensureOpen();
+  if (watcher_) watcher_(key, decode(kind, std::string(value)));
   // A lone statement in autocommit mode is its own transaction, committed (and with
   // synchronous FULL, synced) before step returns.
   if (st_->put.start().bind(1, key).bind(2, int64_t{kind}).bind(3, value).run()) return true;
