@@ -5,7 +5,8 @@ set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config git
       libsdl2-dev libsdl2-mixer-dev libbullet-dev libglm-dev libsqlite3-dev libimgui-dev
       libstb-dev libepoxy-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-      fonts-dejavu-core xvfb xauth libgl1-mesa-dri libegl1 libgles-dev xdotool)
+      fonts-dejavu-core xvfb xauth libgl1-mesa-dri libegl1 libgles-dev xdotool
+      clang libclang-rt-dev)  # clang and its libFuzzer, for scripts/fuzz.sh
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -22,7 +22,9 @@ std::map<std::string, CommandFn, std::less<>>& commands() {
   return c;
 }
 
-std::string show(const json& j) { return j.is_string() ? j.get<std::string>() : j.dump(); }
+std::string show(const json& j) {
+  return j.is_string() ? j.get<std::string>() : j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 double parseExpected(const std::string& expected) {
   if (expected == "true" || expected == "false") return expected == "true" ? 1 : 0;

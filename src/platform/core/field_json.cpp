@@ -72,7 +72,7 @@ class JsonWriter : public Reflector {
 
 // The reason `v` cannot be a value of the kind `what`, quoting a short form of it.
 std::string wrongKind(const json& v, std::string_view what) {
-  return "expected " + std::string(what) + ", got " + shortened(v.dump(), 40);
+  return "expected " + std::string(what) + ", got " + shownJson(v, 40);
 }
 
 bool numbers(const json& v, size_t n, float* out) {
@@ -226,7 +226,7 @@ class JsonFieldWriter : public Reflector {
     // A number the parser could only hold as infinity (1e400) dumps as null: say what it is.
     if (!std::isfinite(d)) return fail(n, "the number is beyond the range of any number");
     if (std::is_integral_v<T> && std::floor(d) != d) return fail(n, wrongKind(*j, what));
-    if (std::string why = fitNumber(d, v); !why.empty()) fail(n, shortened(j->dump()) + " " + why);
+    if (std::string why = fitNumber(d, v); !why.empty()) fail(n, shownJson(*j) + " " + why);
   }
 
   std::optional<ObjectRef> object(std::string_view n, const json& j) {
@@ -278,18 +278,18 @@ class JsonFieldWriter : public Reflector {
   template <class N>
     requires std::is_arithmetic_v<N>
   static std::string listItem(const json& e, N& out) {
-    if (!e.is_number()) return "got " + shortened(e.dump());
+    if (!e.is_number()) return "got " + shownJson(e);
     std::string why = fitNumber(e.get<double>(), out);
-    return why.empty() ? why : shortened(e.dump()) + " " + why;
+    return why.empty() ? why : shownJson(e) + " " + why;
   }
   static std::string listItem(const json& e, std::string& out) {
-    if (!e.is_string()) return "got " + shortened(e.dump());
+    if (!e.is_string()) return "got " + shownJson(e);
     out = e.get<std::string>();
     return {};
   }
   static std::string listItem(const json& e, Vec3& out) {
     float f[3];
-    if (!numbers(e, 3, f)) return "got " + shortened(e.dump());
+    if (!numbers(e, 3, f)) return "got " + shownJson(e);
     out = Vec3(f[0], f[1], f[2]);
     return {};
   }
@@ -405,6 +405,10 @@ std::optional<json> textAsValue(const FieldKind& k, std::string_view text, std::
   return json(std::string(text));
 }
 }  // namespace
+
+std::string shownJson(const json& v, size_t max) {
+  return shortened(v.dump(-1, ' ', false, json::error_handler_t::replace), max);
+}
 
 json fieldsToJson(Component& c) {
   JsonWriter w;

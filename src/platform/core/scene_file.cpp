@@ -235,7 +235,7 @@ class SceneLoader {
   std::string text(const json& desc, std::string_view key, const std::string& where, std::string fallback) {
     auto it = desc.find(key);
     if (it == desc.end()) return fallback;
-    if (!it->is_string()) fail(desc, key, where, std::string(key) + " must be text, got " + shortened(it->dump()));
+    if (!it->is_string()) fail(desc, key, where, std::string(key) + " must be text, got " + shownJson(*it));
     return it->get<std::string>();
   }
   Vec3 vec3(const json& desc, std::string_view key, const std::string& where) {
@@ -243,18 +243,18 @@ class SceneLoader {
     float f[3] = {0, 0, 0};
     bool ok = v.is_array() && v.size() == 3;
     for (size_t i = 0; ok && i < 3; ++i) ok = v[i].is_number() && fitNumber(v[i].get<double>(), f[i]).empty();
-    if (!ok) fail(desc, key, where, std::string(key) + " must be [x, y, z] of finite numbers, got " + shortened(v.dump()));
+    if (!ok) fail(desc, key, where, std::string(key) + " must be [x, y, z] of finite numbers, got " + shownJson(v));
     return Vec3(f[0], f[1], f[2]);
   }
   int layer(const json& desc, const std::string& where) {
     const json& v = desc["layer"];
     if (v.is_string()) {
       int l = world_.layers().byName(v.get<std::string>());
-      if (l < 0) fail(desc, "layer", where, "no layer named " + shortened(v.dump()));
+      if (l < 0) fail(desc, "layer", where, "no layer named " + shownJson(v));
       return l;
     }
     if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() >= LayerTable::kCount)
-      fail(desc, "layer", where, "layer must be 0..31 or a layer's name, got " + shortened(v.dump()));
+      fail(desc, "layer", where, "layer must be 0..31 or a layer's name, got " + shownJson(v));
     return v.get<int>();
   }
 

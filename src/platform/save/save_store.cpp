@@ -143,8 +143,8 @@ void install(World& world, const fs::path& dir) {
   if (!dir.empty()) store.open(dir);
   world.addDumpSection("saveStore", [&store](nlohmann::json& out) {
     out = nlohmann::json::object();
-    for (auto& [key, value] : store.entries())
-      std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+    for (auto& entry : store.entries())
+      std::visit([&out, &key = entry.first](const auto& v) { out[key] = v; }, entry.second);
   });
 }
 

@@ -69,9 +69,15 @@ TEST(NumberText, TextReadsOnlyWhenItFitsTheType) {
     check(c.text, c.asUnsigned, parsed(c.text, u));
     check(c.text, c.asFloat, parsed(c.text, f));
     // A refused value leaves the target as it was.
-    if (*c.asInt) EXPECT_EQ(i, -7) << c.text;
-    if (*c.asUnsigned) EXPECT_EQ(u, 7u) << c.text;
-    if (*c.asFloat) EXPECT_EQ(f, -7.0f) << c.text;
+    if (*c.asInt) {
+      EXPECT_EQ(i, -7) << c.text;
+    }
+    if (*c.asUnsigned) {
+      EXPECT_EQ(u, 7u) << c.text;
+    }
+    if (*c.asFloat) {
+      EXPECT_EQ(f, -7.0f) << c.text;
+    }
   }
   double d = 0;
   EXPECT_NE(parsed("1e400", d).find("out of range"), std::string::npos);
