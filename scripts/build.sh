@@ -5,7 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in
   "") dir=build; extra=() ;;
-  sanitize) dir=build-asan; extra=(-DVORN_SANITIZE=ON -DVORN_BENCH=OFF) ;;
+  # Unoptimised (a third less to compile; the suite still runs in seconds), line tables for
+  # the reports, and assert() left on.
+  sanitize) dir=build-asan; extra=(-DVORN_SANITIZE=ON -DVORN_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -g1"
+                                   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O0 -g1") ;;
   *) echo "usage: scripts/build.sh [sanitize]" >&2; exit 2 ;;
 esac
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}" >/dev/null

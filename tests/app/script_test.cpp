@@ -5,6 +5,7 @@
 #include "app/dump.h"
 #include "platform/core/field_json.h"
 #include "platform/core/core.h"
+#include "platform/save/save_store.h"
 
 namespace vorn {
 namespace {
@@ -189,6 +190,26 @@ frames 1e3
   EXPECT_EQ(counter->label, "7.50");  // a text parameter gets the word as written
   EXPECT_EQ(counter->frames, 1000);
   EXPECT_EQ(fieldsToJson(*counter)["mask"], 4294967295u);  // dumped as the count it is
+}
+
+TEST_F(ScriptTest, SaveCommandsWriteThroughTheStoreAndTraceBeforeTheWrite) {
+  ScriptResult r = run("save text money 1550\nsave bool Skin_Red true\nsave text tick \"Skin Red\"\n");
+  ASSERT_TRUE(r.ok) << r.message;
+  SaveStore& store = SaveStore::get(world);
+  EXPECT_EQ(store.loadText("money"), "1550");
+  EXPECT_EQ(store.loadBool("Skin_Red"), true);
+  EXPECT_EQ(store.loadText("tick"), "Skin Red");
+  for (const char* bad : {"save bool Skin_Red yes", "save number money 3", "save text money"}) {
+    ScriptResult b = run(bad);
+    EXPECT_FALSE(b.ok) << bad;
+  }
+  // The trace goes to standard error, one line a save, before the value is written.
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(run("trace-saves\nsave text money 7\nsave bool Skin_Blue false\n").ok);
+  std::string trace = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(trace, "save-trace {\"key\":\"money\",\"value\":\"7\"}\n"
+                   "save-trace {\"key\":\"Skin_Blue\",\"value\":false}\n");
+  store.watchSaves({});
 }
 
 TEST_F(ScriptTest, DumpListsObjectsWithReflectedFields) {
