@@ -98,6 +98,9 @@ TEST_F(ScriptTest, BadLinesNameTheLineAndStop) {
       {"expect Hero Counter count ~ 9\n", 1, "unknown comparison"},
       {"expect Hero inactive\n", 1, "but it is active"},
       {"set Hero Counter label \"open\n", 1, "unclosed quote"},
+      // Bytes that are not UTF-8, quoted back in the message, must not abort the run.
+      {"set Hero Counter mode Run\xff\xfe\n", 1, "expected one of Idle, Running"},
+      {"set Hero Counter levels [\"\xff\"]\n", 1, "not a valid JSON array"},
   };
   for (const Case& c : cases) {
     ScriptResult r = run(c.script);
