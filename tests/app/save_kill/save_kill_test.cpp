@@ -55,8 +55,13 @@ struct Reopened {
 
 Reopened reopen(const fs::path& file) {
   Reopened out;
+  // A kill before the store made its file leaves none: nothing saved, nothing to check.
+  if (!fs::exists(file)) {
+    out.integrity = "ok";
+    return out;
+  }
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     out.integrity = "cannot open: " + std::string(sqlite3_errmsg(db));
     sqlite3_close(db);
     return out;
@@ -178,6 +183,7 @@ std::string shown(const State& s) {
 TEST(SaveKill, KillsAtRandomMomentsLoseNoSaveAndNeverShowAnUnshownBalance) {
   fs::path dir = fs::temp_directory_path() / ("vorn_save_kill_" + std::to_string(::getpid()));
   fs::remove_all(dir);
+  fs::create_directories(dir);
   fs::path file = dir / "vorn.db";
   std::mt19937 rng(20260117);
   State before;
