@@ -61,7 +61,7 @@ bool compare(const json& actual, std::string_view op, const std::string& expecte
   if (op == "<=") return c <= 0;
   if (op == ">") return c > 0;
   if (op == ">=") return c >= 0;
-  throw ScriptError("unknown comparison " + quoteShort(op) + " (use == != < <= > >=)");
+  throw ScriptError("unknown comparison '" + std::string(op) + "' (use == != < <= > >=)");
 }
 
 json fieldValue(Component& c, std::string_view field) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -115,12 +116,9 @@ class Reflector {
       });
     } else {
       using A = std::decay_t<typename FirstArg<decltype(&std::decay_t<F>::operator())>::type>;
-      static_assert(std::is_same_v<A, bool> || std::is_same_v<A, int> || std::is_same_v<A, float> ||
-                        std::is_same_v<A, std::string>,
-                    "an operation's parameter is bool, int, float or std::string");
       opImpl(name, [f = std::forward<F>(f)](const OpArg& a) mutable {
         A v{};
-        std::string why = argInto(a, v);
+        std::string why = argAs(a, v);
         if (why.empty()) f(std::move(v));
         return why;
       });
@@ -131,6 +129,31 @@ class Reflector {
   template <class M> struct FirstArg;
   template <class C, class R, class A> struct FirstArg<R (C::*)(A) const> { using type = A; };
   template <class C, class R, class A> struct FirstArg<R (C::*)(A)> { using type = A; };
+  // The argument as a parameter of type A: bool, any whole-number type (read as an int, then
+  // checked against A's range), float or double (read as a float), or text.
+  template <class A>
+  static std::string argAs(const OpArg& a, A& out) {
+    if constexpr (std::is_same_v<A, bool> || std::is_same_v<A, int> || std::is_same_v<A, float> ||
+                  std::is_same_v<A, std::string>) {
+      return argInto(a, out);
+    } else if constexpr (std::is_integral_v<A>) {
+      int i = 0;
+      std::string why = argInto(a, i);
+      if (why.empty() && !std::in_range<A>(i)) why = std::to_string(i) + " is out of range for this operation";
+      if (why.empty()) out = static_cast<A>(i);
+      return why;
+    } else if constexpr (std::is_floating_point_v<A>) {
+      float f = 0;
+      std::string why = argInto(a, f);
+      if (why.empty()) out = static_cast<A>(f);
+      return why;
+    } else {
+      std::string s;
+      std::string why = argInto(a, s);
+      out = A(std::move(s));
+      return why;
+    }
+  }
   static ObjectRef objectOf(const RefBase& r);
 };
 

@@ -114,6 +114,8 @@ class Gauge : public Component {
     r.op("Add", [this](int n) { whole += n; });
     r.op("Scale", [this](float f) { level *= f; });
     r.op("Show", [this](bool b) { shown = b; });
+    r.op("Take", [this](unsigned n) { mask = n; });
+    r.op("Weigh", [this](double d) { precise = d; });
   }
   int whole = 1;
   unsigned mask = 2;
@@ -240,6 +242,11 @@ TEST_F(FieldNumbers, OperationArgumentsAreReadAsTheParameterOrRefused) {
       {"Scale", std::string("1e39"), "out of range"},
       {"Show", std::string("yes"), "is not true, false, 1 or 0"},
       {"Show", std::string("1"), ""},
+      // Parameters of other whole-number and floating types take what fits them.
+      {"Take", std::string("-1"), "-1 is out of range for this operation"},
+      {"Take", 9, ""},
+      {"Weigh", std::string("nan"), "not a finite number"},
+      {"Weigh", 0.25f, ""},
   };
   for (const Case& c : cases) {
     CallResult r = callOperation(*gauge, c.op, c.arg);
@@ -253,6 +260,8 @@ TEST_F(FieldNumbers, OperationArgumentsAreReadAsTheParameterOrRefused) {
   EXPECT_EQ(gauge->whole, 1 + 4 + 2 + 3 + 1);  // only the arguments that fit were added
   EXPECT_EQ(gauge->level, 6.0f);
   EXPECT_TRUE(gauge->shown);
+  EXPECT_EQ(gauge->mask, 9u);
+  EXPECT_EQ(gauge->precise, 0.25);
   EXPECT_FALSE(callOperation(*gauge, "Nope").found);
 }
 
