@@ -125,6 +125,14 @@ std::string fileUri(const fs::path& file, const char* query) {
   return out + "?" + query;
 }
 
+bool quickCheckOk(sqlite3* db) {
+  sqlite3_stmt* q = nullptr;
+  bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW &&
+            std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(q, 0))) == "ok";
+  sqlite3_finalize(q);
+  return ok;
+}
+
 // A copy of `src`'s data in a fresh database in memory, or nullptr.
 sqlite3* copyToMemory(sqlite3* src, std::string& error) {
   sqlite3* mem = nullptr;
@@ -224,7 +232,10 @@ sqlite3* readIntoMemory(const fs::path& file, std::string_view schema, std::stri
     note = error;
     return nullptr;
   }
-  if (!execAll(mem, schema, error) || !sameLayout(mem, schema, error)) {
+  // A copy taken while another process was writing may be torn: only a whole one is used.
+  bool whole = quickCheckOk(mem);
+  if (!whole) error = "what it holds could not be read whole";
+  if (!whole || !execAll(mem, schema, error) || !sameLayout(mem, schema, error)) {
     sqlite3_close_v2(mem);
     note = error;
     return nullptr;
