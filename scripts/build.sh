@@ -1,6 +1,15 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (Release with debug info).
+# Configures and builds into build/ (Release with debug info), or with "sanitize" into
+# build-asan/: AddressSanitizer and UndefinedBehaviorSanitizer, no benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+case "${1:-}" in
+  "") dir=build; extra=() ;;
+  # Unoptimised (a third less to compile; the suite still runs in seconds), line tables for
+  # the reports, and assert() left on.
+  sanitize) dir=build-asan; extra=(-DVORN_SANITIZE=ON -DVORN_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -g1"
+                                   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O0 -g1") ;;
+  *) echo "usage: scripts/build.sh [sanitize]" >&2; exit 2 ;;
+esac
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}" >/dev/null
+cmake --build "$dir" -j"$(nproc)"

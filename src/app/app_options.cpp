@@ -82,10 +82,14 @@ std::optional<AppOptions> parseArgs(int argc, const char* const* argv, std::stri
       }
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
+      // Past 16384 pixels a side no GL driver here makes the picture, and pixel counts
+      // stop fitting the int arithmetic of cameras and the screenshot read-back.
+      constexpr int kMin = 16, kMax = 16384;
       size_t x = v.find('x');
       if (x == std::string_view::npos || !parseNumber(v.substr(0, x), o.width) ||
-          !parseNumber(v.substr(x + 1), o.height) || o.width < 16 || o.height < 16) {
-        error = "--size needs WIDTHxHEIGHT, got '" + std::string(v) + "'";
+          !parseNumber(v.substr(x + 1), o.height) || o.width < kMin || o.height < kMin || o.width > kMax ||
+          o.height > kMax) {
+        error = "--size needs WIDTHxHEIGHT, each 16 to 16384, got '" + std::string(v) + "'";
         return std::nullopt;
       }
     } else {

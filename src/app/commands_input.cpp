@@ -16,6 +16,7 @@
 #include "platform/input/sdl/sdl_input.h"
 #endif
 #include "platform/core/core.h"
+#include "platform/core/quote.h"
 #include "platform/input/input.h"
 #include "platform/ui/desktop_controls.h"
 #include "platform/ui/ui_rect.h"
@@ -58,7 +59,7 @@ Input& input(ScriptContext& ctx) {
 // The window-pixel centre of an active UI object.
 Vec2 centreOf(ScriptContext& ctx, const std::string& path) {
   GameObject& obj = ctx.object(path);
-  if (!obj.activeInHierarchy()) throw ScriptError("'" + path + "' is not active");
+  if (!obj.activeInHierarchy()) throw ScriptError(quoteShort(path) + " is not active");
   return input(ctx).screenToWindow(screenRectOf(obj).center());
 }
 
@@ -66,7 +67,7 @@ PointerAction action(const std::string& word) {
   if (word == "down") return PointerAction::Down;
   if (word == "move") return PointerAction::Move;
   if (word == "up") return PointerAction::Up;
-  throw ScriptError("expected down, move or up, not '" + word + "'");
+  throw ScriptError("expected down, move or up, not " + quoteShort(word));
 }
 
 void tap(ScriptContext& ctx, const Args& a) {
@@ -82,7 +83,7 @@ void tap(ScriptContext& ctx, const Args& a) {
 void hold(ScriptContext& ctx, const Args& a) {
   ScriptContext::arity(a, 1, 1, "hold NAME");
   auto& sp = ScriptPointers::of(ctx.world);
-  if (sp.held.count(a[0])) throw ScriptError("'" + a[0] + "' is already held");
+  if (sp.held.count(a[0])) throw ScriptError(quoteShort(a[0]) + " is already held");
   Vec2 c = centreOf(ctx, a[0]);
   Input& in = input(ctx);
   int id = in.freeTouchId();
@@ -94,7 +95,7 @@ void release(ScriptContext& ctx, const Args& a) {
   ScriptContext::arity(a, 1, 1, "release NAME");
   auto& sp = ScriptPointers::of(ctx.world);
   auto it = sp.held.find(a[0]);
-  if (it == sp.held.end()) throw ScriptError("'" + a[0] + "' is not held (use hold first)");
+  if (it == sp.held.end()) throw ScriptError(quoteShort(a[0]) + " is not held (use hold first)");
   Input& in = input(ctx);
   const Touch* t = in.touchById(it->second);
   Vec2 at = t ? in.screenToWindow(t->position) : Vec2(0, 0);
@@ -128,11 +129,9 @@ void drag(ScriptContext& ctx, const Args& a) {
   ScriptContext::arity(a, 4, 4, "drag NAME DX DY SECONDS");
   Vec2 from = centreOf(ctx, a[0]);
   Vec2 by{ScriptContext::number(a[1]), ScriptContext::number(a[2])};
-  float seconds = ScriptContext::number(a[3]);
-  if (!(seconds >= 0)) throw ScriptError("drag SECONDS must be 0 or more");
+  int frames = std::max(1, ctx.framesFor(a[3], 1e-4));
   Input& in = input(ctx);
   int id = in.freeTouchId();
-  int frames = std::max(1, static_cast<int>(std::ceil(seconds * static_cast<float>(ctx.fps) - 1e-4f)));
   in.injectTouch(id, PointerAction::Down, from);
   ctx.advance(1);
   for (int i = 1; i <= frames; ++i) {
@@ -151,7 +150,7 @@ void key(ScriptContext& ctx, const Args& a) {
   for (size_t i = 2; i < a.size(); ++i) name += " " + a[i];
 #ifdef VORN_HAS_SDL_INPUT
   if (!isSdlKeyName(name))
-    throw ScriptError("unknown key '" + name + "' (names as SDL spells them: C, Space, Left Shift)");
+    throw ScriptError("unknown key " + quoteShort(name) + " (names as SDL spells them: C, Space, Left Shift)");
 #endif
   input(ctx).injectKey(name, act == PointerAction::Down);
 }

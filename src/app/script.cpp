@@ -2,13 +2,17 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
 #include "app/dump.h"
-#include "platform/core/field_json.h"
 #include "platform/core/core.h"
+#include "platform/core/field_json.h"
+#include "platform/core/number_text.h"
+#include "platform/core/quote.h"
 
 namespace vorn {
 using nlohmann::json;
@@ -19,40 +23,42 @@ std::map<std::string, CommandFn, std::less<>>& commands() {
   return c;
 }
 
-std::string show(const json& j) { return j.is_string() ? j.get<std::string>() : j.dump(); }
+std::string show(const json& j) {
+  return j.is_string() ? j.get<std::string>() : j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 double parseExpected(const std::string& expected) {
   if (expected == "true" || expected == "false") return expected == "true" ? 1 : 0;
-  char* end = nullptr;
-  double e = std::strtod(expected.c_str(), &end);
-  if (end == expected.c_str() || *end) throw ScriptError("'" + expected + "' is not a number");
+  double e = 0;
+  if (std::string why = parseNumber(expected, e); !why.empty()) throw ScriptError(why);
   return e;
 }
 
 json fieldValue(Component& c, std::string_view field) {
   if (auto v = readField(c, field)) return *v;
   if (field == "enabled") return c.enabled();
-  throw ScriptError("no field '" + std::string(field) + "' on " + std::string(c.typeName()) + " of '" +
-                    c.gameObject().path() + "'");
+  throw ScriptError("no field " + quoteShort(field) + " on " + std::string(c.typeName()) + " of " +
+                    quoteShort(c.gameObject().path()));
 }
 
 void expectCommand(ScriptContext& ctx, const Args& a) {
   if (a.size() == 2 && (a[1] == "active" || a[1] == "inactive" || a[1] == "missing")) {
     GameObject* o = ctx.world.findPath(a[0]);
     if (a[1] == "missing") {
-      if (o) throw ScriptError("expected '" + a[0] + "' to be missing, but it exists");
+      if (o) throw ScriptError("expected " + quoteShort(a[0]) + " to be missing, but it exists");
       return;
     }
-    if (!o) throw ScriptError("no object '" + a[0] + "'");
+    if (!o) throw ScriptError("no object " + quoteShort(a[0]));
     bool want = a[1] == "active";
     if (o->activeInHierarchy() != want)
-      throw ScriptError("expected '" + a[0] + "' " + a[1] + ", but it is " + (want ? "inactive" : "active"));
+      throw ScriptError("expected " + quoteShort(a[0]) + " " + a[1] + ", but it is " + (want ? "inactive" : "active"));
     return;
   }
   if (a.size() == 4 && a[0] == "count") {
     size_t n = ctx.world.findAllWithTag(a[1]).size();
     if (!compareValues(json(n), a[2], a[3]))
-      throw ScriptError("expected count of tag '" + a[1] + "' " + a[2] + " " + a[3] + ", actual " + std::to_string(n));
+      throw ScriptError("expected count of tag " + quoteShort(a[1]) + " " + shortened(a[2]) + " " + shortened(a[3]) +
+                        ", actual " + std::to_string(n));
     return;
   }
   ScriptContext::arity(a, 5, 5, "expect PATH COMPONENT FIELD OP VALUE | expect PATH active|inactive|missing | expect count TAG OP N");
@@ -60,7 +66,8 @@ void expectCommand(ScriptContext& ctx, const Args& a) {
   Component& c = ctx.component(o, a[1]);
   json v = fieldValue(c, a[2]);
   if (!compareValues(v, a[3], a[4]))
-    throw ScriptError("expected " + a[0] + " " + a[1] + "." + a[2] + " " + a[3] + " " + a[4] + ", actual " + show(v));
+    throw ScriptError("expected " + shortened(a[0]) + " " + shortened(a[1]) + "." + shortened(a[2]) + " " + a[3] + " " +
+                      shortened(a[4]) + ", actual " + shortened(show(v)));
 }
 
 void registerCoreCommands() {
@@ -75,28 +82,19 @@ void registerCoreCommands() {
   });
   registerCommand("seconds", [](ScriptContext& ctx, const Args& a) {
     ScriptContext::arity(a, 1, 1, "seconds S");
-    float s = ScriptContext::number(a[0]);
-    if (s < 0) throw ScriptError("seconds needs S >= 0");
     // A little below the exact product so 0.5 s at 60 fps is 30 frames, not 31.
-    ctx.advance(static_cast<int>(std::ceil(double(s) * ctx.fps - 1e-6)));
+    ctx.advance(ctx.framesFor(a[0], 1e-6));
   });
   registerCommand("call", [](ScriptContext& ctx, const Args& a) {
     ScriptContext::arity(a, 3, 4, "call PATH COMPONENT OPERATION [ARG]");
     Component& c = ctx.component(ctx.object(a[0]), a[1]);
+    // The argument stays text; the operation reads it as its own parameter's type, so "7"
+    // reaches a text parameter as "7" and a whole-number one as 7.
     OpArg arg;
-    if (a.size() == 4) {
-      const std::string& s = a[3];
-      int i;
-      auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), i);
-      char* end = nullptr;
-      float f = std::strtof(s.c_str(), &end);
-      if (s == "true" || s == "false") arg = (s == "true");
-      else if (ec == std::errc() && p == s.data() + s.size()) arg = i;
-      else if (end != s.c_str() && !*end) arg = f;
-      else arg = s;
-    }
-    if (!callOperation(c, a[2], arg))
-      throw ScriptError("no operation '" + a[2] + "' on " + a[1] + " of '" + a[0] + "'");
+    if (a.size() == 4) arg = a[3];
+    CallResult r = callOperation(c, a[2], arg);
+    if (!r.found) throw ScriptError("no operation " + quoteShort(a[2]) + " on " + shortened(a[1]) + " of " + quoteShort(a[0]));
+    if (!r.refused.empty()) throw ScriptError(shortened(a[1]) + "." + shortened(a[2]) + " " + r.refused);
   });
   registerCommand("set", [](ScriptContext& ctx, const Args& a) {
     ScriptContext::arity(a, 4, 4, "set PATH COMPONENT FIELD VALUE");
@@ -106,7 +104,7 @@ void registerCoreCommands() {
       c.setEnabled(a[3] == "true");
       return;
     }
-    if (!err.empty()) throw ScriptError(a[1] + "." + a[2] + ": " + err);
+    if (!err.empty()) throw ScriptError(shortened(a[1]) + "." + shortened(a[2]) + ": " + err);
   });
   registerCommand("place", [](ScriptContext& ctx, const Args& a) {
     ScriptContext::arity(a, 4, 5, "place PATH X Y Z [YAW]");
@@ -126,6 +124,7 @@ void registerCoreCommands() {
   registerCommand("expect", expectCommand);
   registerCommand("dump", [](ScriptContext& ctx, const Args& a) {
     ScriptContext::arity(a, 0, 1, "dump FILE");
+    if (!ctx.writesFiles) throw ScriptError("dump: this run writes no files");
     std::string path = a.empty() ? ctx.dumpDefault : a[0];
     if (path.empty()) throw ScriptError("dump needs a FILE (or --dump)");
     std::string err;
@@ -182,37 +181,44 @@ bool compareNumbers(double actual, std::string_view op, double expected) {
   if (op == "<=") return actual <= expected + tol;
   if (op == ">") return actual > expected;
   if (op == ">=") return actual >= expected - tol;
-  throw ScriptError("unknown comparison '" + std::string(op) + "' (use == != < <= > >=)");
+  throw ScriptError("unknown comparison " + quoteShort(op) + " (use == != < <= > >=)");
 }
 
 void registerCommand(std::string name, CommandFn fn) { commands()[std::move(name)] = std::move(fn); }
 
 GameObject& ScriptContext::object(std::string_view path) const {
   GameObject* o = world.findPath(path);
-  if (!o) throw ScriptError("no object '" + std::string(path) + "'");
+  if (!o) throw ScriptError("no object " + quoteShort(path));
   return *o;
 }
 
 Component& ScriptContext::component(GameObject& obj, std::string_view type) const {
   Component* c = obj.getComponent(type);
-  if (!c) throw ScriptError("no component " + std::string(type) + " on '" + obj.path() + "'");
+  if (!c) throw ScriptError("no component " + shortened(type) + " on " + quoteShort(obj.path()));
   return *c;
 }
 
 float ScriptContext::number(std::string_view text) {
-  std::string s(text);
-  char* end = nullptr;
-  float f = std::strtof(s.c_str(), &end);
-  if (s.empty() || *end || !std::isfinite(f)) throw ScriptError("'" + s + "' is not a number");
+  float f = 0;
+  if (std::string why = parseNumber(text, f); !why.empty()) throw ScriptError(why);
   return f;
 }
 
 int ScriptContext::integer(std::string_view text) {
   int v = 0;
-  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || p != text.data() + text.size())
-    throw ScriptError("'" + std::string(text) + "' is not a whole number");
+  if (std::string why = parseNumber(text, v); !why.empty()) throw ScriptError(why);
   return v;
+}
+
+int ScriptContext::framesFor(std::string_view secondsText, double slack) const {
+  // Read as a float, as scripts have always been timed.
+  float s = number(secondsText);
+  if (s < 0) throw ScriptError("SECONDS must be 0 or more, got " + quoteShort(secondsText));
+  double frames = std::ceil(double(s) * fps - slack);
+  if (frames > std::numeric_limits<int>::max())
+    throw ScriptError(quoteShort(secondsText) + " seconds is more frames than a run can count (at most " +
+                      std::to_string(std::numeric_limits<int>::max()) + " at " + std::to_string(fps) + " fps)");
+  return std::max(0, static_cast<int>(frames));
 }
 
 void ScriptContext::arity(const Args& a, size_t min, size_t max, std::string_view usage) {
@@ -241,33 +247,59 @@ Args tokenize(std::string_view line) {
   return out;
 }
 
-ScriptResult runScript(ScriptContext& ctx, std::string_view text) {
+namespace {
+
+enum class LineRead { Line, End, TooLong };
+
+// The next line of `in` without its '\n'; a line longer than kMaxScriptLine is never held whole.
+LineRead readLine(std::streambuf& in, std::string& line) {
+  line.clear();
+  for (int ch = in.sbumpc(); ch != std::char_traits<char>::eof(); ch = in.sbumpc()) {
+    if (ch == '\n') return LineRead::Line;
+    if (line.size() == kMaxScriptLine) return LineRead::TooLong;
+    line.push_back(static_cast<char>(ch));
+  }
+  return line.empty() ? LineRead::End : LineRead::Line;
+}
+
+// Bounds the whole message too, for commands that quote words at length.
+constexpr size_t kMaxMessage = 400;
+
+ScriptResult runLines(ScriptContext& ctx, std::streambuf& in) {
   registerCoreCommands();
-  std::istringstream in{std::string(text)};
   std::string line;
-  int n = 0;
-  while (std::getline(in, line)) {
-    ++n;
+  for (int n = 1;; ++n) {
+    LineRead got = readLine(in, line);
+    if (got == LineRead::End) return {};
+    if (got == LineRead::TooLong)
+      return {false, n, "line " + std::to_string(n) + ": longer than " + std::to_string(kMaxScriptLine) +
+                            " bytes (a script line is at most 64 KiB)"};
     try {
       Args words = tokenize(line);
       if (words.empty()) continue;
       auto it = commands().find(words[0]);
-      if (it == commands().end()) throw ScriptError("unknown command '" + words[0] + "'");
+      if (it == commands().end()) throw ScriptError("unknown command " + quoteShort(words[0]));
       Args args(words.begin() + 1, words.end());
       it->second(ctx, args);
     } catch (const ScriptError& e) {
-      return {false, n, "line " + std::to_string(n) + ": " + e.what()};
+      return {false, n, "line " + std::to_string(n) + ": " + shortened(e.what(), kMaxMessage)};
     }
   }
-  return {};
+}
+
+}  // namespace
+
+ScriptResult runScript(ScriptContext& ctx, std::string_view text) {
+  std::stringbuf in{std::string(text), std::ios::in};
+  return runLines(ctx, in);
 }
 
 ScriptResult runScriptFile(ScriptContext& ctx, const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {false, 0, "cannot read the script '" + path + "'"};
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return runScript(ctx, ss.str());
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return {false, 0, "cannot read the script " + quoteShort(path) + ": it is a folder"};
+  std::filebuf in;
+  if (!in.open(path, std::ios::in | std::ios::binary)) return {false, 0, "cannot read the script " + quoteShort(path)};
+  return runLines(ctx, in);
 }
 
 }  // namespace vorn

@@ -32,12 +32,16 @@ struct ScriptContext {
   Vec2 screenSize{1280, 720};
   std::function<void(int frames)> advance;  // runs N frames of the world
   std::string dumpDefault;                  // the --dump file
+  bool writesFiles = true;                  // false: `dump` is refused (a fuzzer's run)
 
   // Lookups that throw ScriptError with a clear message.
   GameObject& object(std::string_view path) const;
   Component& component(GameObject& obj, std::string_view type) const;
   static float number(std::string_view text);
   static int integer(std::string_view text);
+  // The frames that `seconds` (and `drag`) run for a script's seconds text: ceil(S x fps -
+  // slack), refusing a negative S or one whose frames would not fit a frame count.
+  int framesFor(std::string_view secondsText, double slack) const;
   static void arity(const Args& a, size_t min, size_t max, std::string_view usage);
 };
 
@@ -55,6 +59,9 @@ bool compareNumbers(double actual, std::string_view op, double expected);
 // 0) by compareNumbers, as is a text that is a whole number against a whole number; vectors
 // element by element ("x,y,z"; == and != only); the rest as text.
 bool compareValues(const nlohmann::json& actual, std::string_view op, const std::string& expected);
+
+// The longest script line, in bytes; a longer one stops the run.
+inline constexpr size_t kMaxScriptLine = 64 * 1024;
 
 // Splits a line into words; "double quotes" keep spaces. Empty for a blank or comment line.
 Args tokenize(std::string_view line);

@@ -42,6 +42,11 @@ TEST(Cli, ParsesFlagsAndRejectsBadOnes) {
       {{"vorn", "--script"}, false},
       {{"vorn", "--what"}, false},
       {{"vorn", "--headless", "--screenshot", "x.png"}, false},
+      {{"vorn", "--size", "16384x16"}, true},
+      {{"vorn", "--size", "16385x720"}, false},
+      {{"vorn", "--size", "1280x100000"}, false},
+      {{"vorn", "--size", "2147483647x2147483647"}, false},
+      {{"vorn", "--size", "15x720"}, false},
   };
   for (auto& c : cases) {
     std::string err;
@@ -130,6 +135,34 @@ TEST(Cli, ARunThatCannotWriteItsDumpSaysSoWithItsOwnExitCode) {
   EXPECT_NE(r.err.find("the run finished, but cannot write the dump to '/nonexistent-folder/state.json'"),
             std::string::npos)
       << r.err;
+  fs::remove_all(saveDir);
+}
+
+TEST(Cli, ScriptsThatCannotBeRunStopWithOneShortMessage) {
+  fs::path saveDir = fs::temp_directory_path() / ("vorn_save_bad_" + std::to_string(::getpid()));
+  fs::path folder = fs::temp_directory_path() / ("vorn_script_folder_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  // One line of a megabyte: refused at 64 KiB, and not echoed back.
+  fs::path longLine = tempFile("long.vs", "frames 1\nset Player Walker " + std::string(1 << 20, 'x') + "\n");
+  // An unknown command of 60 KiB: allowed in length, quoted only in part.
+  fs::path longWord = tempFile("word.vs", std::string(60000, 'w') + "\n");
+  struct Case {
+    fs::path script;
+    const char* says;
+  } cases[] = {
+      {folder, "it is a folder"},
+      {longLine, "line 2: longer than 65536 bytes"},
+      {longWord, "line 1: unknown command 'www"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = runVorn("--headless --save-dir " + saveDir.string() + " --script " + c.script.string());
+    EXPECT_EQ(r.code, 3) << c.script;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err.substr(0, 300);
+    EXPECT_LT(r.err.size(), 600u) << "the message echoes the input at length";
+  }
+  fs::remove_all(folder);
+  fs::remove(longLine);
+  fs::remove(longWord);
   fs::remove_all(saveDir);
 }
 

@@ -18,8 +18,11 @@ namespace fs = std::filesystem;
 std::vector<fs::path> repositoryDataFiles() {
   std::vector<fs::path> out;
   for (const char* dir : {"src", "tests"})
-    for (const auto& e : fs::recursive_directory_iterator(fs::path(VORN_SOURCE_DIR) / dir))
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(VORN_SOURCE_DIR) / dir)) {
+      // The fuzzers' saved inputs are bad on purpose; they are not scenes.
+      if (e.path().string().find("/tests/fuzz/") != std::string::npos) continue;
       if (e.is_regular_file() && e.path().extension() == ".json") out.push_back(e.path());
+    }
   std::sort(out.begin(), out.end());
   return out;
 }

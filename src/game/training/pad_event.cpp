@@ -14,7 +14,7 @@ void PadEvent::onTriggerEnter(Collider& other) {
   if (!match) return;
   GameObject* t = target.get();
   Component* c = t ? t->getComponent(component) : nullptr;
-  if (!c || !callOperation(*c, operation)) {
+  if (!c || !callOperation(*c, operation).ran()) {
     Log::once("pad:" + gameObject().path(), "PadEvent on '" + gameObject().path() + "': no operation " + component +
                                                 "." + operation + " on its target");
     return;

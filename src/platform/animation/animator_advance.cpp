@@ -180,8 +180,15 @@ void Animator::callEvent(const AnimationClip& clip, const AnimationEvent& e) {
   std::vector<Component*> receivers;
   for (auto& c : gameObject().components()) receivers.push_back(c.get());
   bool handled = false;
-  for (Component* c : receivers)
-    if (!c->destroyed() && callOperation(*c, e.function, e.arg)) handled = true;
+  for (Component* c : receivers) {
+    if (c->destroyed()) continue;
+    CallResult r = callOperation(*c, e.function, e.arg);
+    handled = handled || r.found;
+    if (!r.refused.empty())
+      Log::once("animator-event-arg:" + clip.name() + ":" + e.function,
+                "Animation event '" + e.function + "' of clip '" + clip.name() + "' on '" + gameObject().path() +
+                    "' " + r.refused);
+  }
   if (!handled) {
     Log::once("animator-event:" + clip.name() + ":" + e.function,
               "Animation event '" + e.function + "' of clip '" + clip.name() + "' has no receiver on '" +

@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "platform/core/core.h"
+#include "platform/core/json_lines.h"
+#include "platform/core/number_text.h"
+#include "platform/core/quote.h"
 
 namespace vorn {
 namespace {
@@ -27,6 +30,7 @@ class JsonWriter : public Reflector {
 
   void field(std::string_view n, bool& v) override { put(n, v); }
   void field(std::string_view n, int& v) override { put(n, v); }
+  void field(std::string_view n, unsigned& v) override { put(n, v); }
   void field(std::string_view n, float& v) override { put(n, v); }
   void field(std::string_view n, double& v) override { put(n, v); }
   void field(std::string_view n, std::string& v) override { put(n, v); }
@@ -68,19 +72,13 @@ class JsonWriter : public Reflector {
 
 // The reason `v` cannot be a value of the kind `what`, quoting a short form of it.
 std::string wrongKind(const json& v, std::string_view what) {
-  std::string shown = v.dump();
-  if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-  return "expected " + std::string(what) + ", got " + shown;
+  return "expected " + std::string(what) + ", got " + shownJson(v, 40);
 }
 
 bool numbers(const json& v, size_t n, float* out) {
   if (!v.is_array() || v.size() != n) return false;
-  for (size_t i = 0; i < n; ++i) {
-    if (!v[i].is_number()) return false;
-    double d = v[i].get<double>();
-    if (!std::isfinite(static_cast<float>(d))) return false;
-    out[i] = static_cast<float>(d);
-  }
+  for (size_t i = 0; i < n; ++i)
+    if (!v[i].is_number() || !fitNumber(v[i].get<double>(), out[i]).empty()) return false;
   return true;
 }
 
@@ -104,21 +102,16 @@ class JsonFieldWriter : public Reflector {
     if (matched_.size() == values_.size()) return;
     for (auto it = values_.begin(); it != values_.end(); ++it)
       if (!wasMatched(it.key()))
-        errors.push_back({it.key(), "no field '" + it.key() + "' on " + std::string(component_.typeName())});
+        errors.push_back({it.key(), "no field " + quoteShort(it.key()) + " on " + std::string(component_.typeName())});
   }
 
   void field(std::string_view n, bool& v) override {
     if (const json* j = take(n)) j->is_boolean() ? void(v = j->get<bool>()) : fail(n, wrongKind(*j, "true or false"));
   }
-  void field(std::string_view n, int& v) override {
-    if (const json* j = take(n)) wholeNumber(n, *j, v);
-  }
-  void field(std::string_view n, float& v) override {
-    if (const json* j = take(n)) number(n, *j, v);
-  }
-  void field(std::string_view n, double& v) override {
-    if (const json* j = take(n)) j->is_number() ? void(v = j->get<double>()) : fail(n, wrongKind(*j, "a number"));
-  }
+  void field(std::string_view n, int& v) override { scalar(n, v, "a whole number"); }
+  void field(std::string_view n, unsigned& v) override { scalar(n, v, "a whole number 0 or more"); }
+  void field(std::string_view n, float& v) override { scalar(n, v, "a number"); }
+  void field(std::string_view n, double& v) override { scalar(n, v, "a number"); }
   void field(std::string_view n, std::string& v) override {
     if (const json* j = take(n)) j->is_string() ? void(v = j->get<std::string>()) : fail(n, wrongKind(*j, "text"));
   }
@@ -224,20 +217,16 @@ class JsonFieldWriter : public Reflector {
     return true;
   }
 
-  void wholeNumber(std::string_view n, const json& j, int& v) {
-    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-    if (!j.is_number()) return fail(n, wrongKind(j, "a whole number"));
-    double d = j.get<double>();
-    if (j.is_number_integer() && !j.is_number_unsigned()) d = static_cast<double>(j.get<int64_t>());
-    if (std::floor(d) != d) return fail(n, wrongKind(j, "a whole number"));
-    if (d < lo || d > hi) return fail(n, j.dump() + " is out of range for a whole number");
-    v = static_cast<int>(d);
-  }
-  void number(std::string_view n, const json& j, float& v) {
-    if (!j.is_number()) return fail(n, wrongKind(j, "a number"));
-    float f = static_cast<float>(j.get<double>());
-    if (!std::isfinite(f)) return fail(n, j.dump() + " is out of range for a number");
-    v = f;
+  template <class T>
+  void scalar(std::string_view n, T& v, std::string_view what) {
+    const json* j = take(n);
+    if (!j) return;
+    if (!j->is_number()) return fail(n, wrongKind(*j, what));
+    double d = j->get<double>();
+    // A number the parser could only hold as infinity (1e400) dumps as null: say what it is.
+    if (!std::isfinite(d)) return fail(n, "the number is beyond the range of any number");
+    if (std::is_integral_v<T> && std::floor(d) != d) return fail(n, wrongKind(*j, what));
+    if (std::string why = fitNumber(d, v); !why.empty()) fail(n, shownJson(*j) + " " + why);
   }
 
   std::optional<ObjectRef> object(std::string_view n, const json& j) {
@@ -248,7 +237,7 @@ class JsonFieldWriter : public Reflector {
     }
     const std::string& path = j.get_ref<const std::string&>();
     if (GameObject* o = resolver_->object(path)) return ObjectRef(o);
-    fail(n, "no object '" + path + "'");
+    fail(n, "no object " + quoteShort(path));
     return std::nullopt;
   }
   std::optional<RefBase> component(std::string_view n, const json& j, const ComponentMatch& m) {
@@ -260,12 +249,12 @@ class JsonFieldWriter : public Reflector {
     auto [path, type] = splitComponentPath(j.get_ref<const std::string&>());
     GameObject* o = resolver_->object(path);
     if (!o) {
-      fail(n, "no object '" + std::string(path) + "'");
+      fail(n, "no object " + quoteShort(path));
       return std::nullopt;
     }
     for (auto& c : o->components())
       if (!c->destroyed() && m.isA(*c) && (type.empty() || c->typeName() == type)) return RefBase(c->handleId());
-    fail(n, "'" + std::string(path) + "' has no " + std::string(type.empty() ? m.typeName : type) +
+    fail(n, quoteShort(path) + " has no " + std::string(type.empty() ? m.typeName : type) +
                 (type.empty() || type == m.typeName ? "" : " that is a " + std::string(m.typeName)));
     return std::nullopt;
   }
@@ -276,35 +265,33 @@ class JsonFieldWriter : public Reflector {
     if (!j) return;
     if (!j->is_array()) return fail(n, wrongKind(*j, what));
     std::vector<T> out;
+    out.reserve(j->size());
     for (const json& e : *j) {
       T item{};
-      if (!listItem(e, item)) return fail(n, wrongKind(*j, what));
+      if (std::string why = listItem(e, item); !why.empty())
+        return fail(n, "item " + std::to_string(out.size()) + ": " + why + " (expected " + std::string(what) + ")");
       out.push_back(std::move(item));
     }
     v = std::move(out);
   }
-  static bool listItem(const json& e, float& out) {
-    if (!e.is_number() || !std::isfinite(static_cast<float>(e.get<double>()))) return false;
-    out = static_cast<float>(e.get<double>());
-    return true;
+  // Why `e` cannot be an item, or empty.
+  template <class N>
+    requires std::is_arithmetic_v<N>
+  static std::string listItem(const json& e, N& out) {
+    if (!e.is_number()) return "got " + shownJson(e);
+    std::string why = fitNumber(e.get<double>(), out);
+    return why.empty() ? why : shownJson(e) + " " + why;
   }
-  static bool listItem(const json& e, int& out) {
-    if (!e.is_number_integer()) return false;
-    int64_t i = e.get<int64_t>();
-    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
-    out = static_cast<int>(i);
-    return true;
-  }
-  static bool listItem(const json& e, std::string& out) {
-    if (!e.is_string()) return false;
+  static std::string listItem(const json& e, std::string& out) {
+    if (!e.is_string()) return "got " + shownJson(e);
     out = e.get<std::string>();
-    return true;
+    return {};
   }
-  static bool listItem(const json& e, Vec3& out) {
+  static std::string listItem(const json& e, Vec3& out) {
     float f[3];
-    if (!numbers(e, 3, f)) return false;
+    if (!numbers(e, 3, f)) return "got " + shownJson(e);
     out = Vec3(f[0], f[1], f[2]);
-    return true;
+    return {};
   }
 
   Component& component_;
@@ -356,6 +343,7 @@ class FieldKind : public NullReflector {
 };
 
 // Numbers written "1,2,3", "(1, 2, 3)" or "1 2 3"; nullopt unless every word is a finite number.
+// Whether each fits its field is the writer's check.
 std::optional<json> parseNumberList(std::string_view text) {
   std::string s(text);
   for (char& ch : s)
@@ -364,9 +352,8 @@ std::optional<json> parseNumberList(std::string_view text) {
   json out = json::array();
   std::string w;
   while (in >> w) {
-    char* end = nullptr;
-    double d = std::strtod(w.c_str(), &end);
-    if (end == w.c_str() || *end || !std::isfinite(d)) return std::nullopt;
+    double d = 0;
+    if (!parseNumber(w, d).empty()) return std::nullopt;
     out.push_back(d);
   }
   return out;
@@ -375,42 +362,41 @@ std::optional<json> parseNumberList(std::string_view text) {
 // The script's text as the JSON value a scene file would hold for a field of kind `k`.
 std::optional<json> textAsValue(const FieldKind& k, std::string_view text, std::string& error) {
   if (!text.empty() && text.front() == '[') {
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) error = "'" + std::string(text) + "' is not a valid JSON array";
-    return j.is_discarded() ? std::nullopt : std::optional<json>(j);
+    core_detail::ParsedJson parsed = core_detail::parseWithLines(text);
+    if (!parsed.error.empty()) error = quoteShort(text) + " is not a valid JSON array (" + parsed.error + ")";
+    return parsed.error.empty() ? std::optional<json>(std::move(parsed.root)) : std::nullopt;
   }
   switch (k.kind) {
     case FieldKind::Bool:
       if (text == "true" || text == "1") return json(true);
       if (text == "false" || text == "0") return json(false);
-      error = "expected true or false, got '" + std::string(text) + "'";
+      error = "expected true or false, got " + quoteShort(text);
       return std::nullopt;
     case FieldKind::Number: {
       auto n = parseNumberList(text);
       if (n && n->size() == 1) return (*n)[0];
-      error = "expected a number, got '" + std::string(text) + "'";
+      error = "expected a number, got " + quoteShort(text);
       return std::nullopt;
     }
     case FieldKind::Numbers: {
       auto n = parseNumberList(text);
       if (n) return *n;
-      error = "expected numbers (\"x,y,z\"), got '" + std::string(text) + "'";
+      error = "expected numbers (\"x,y,z\"), got " + quoteShort(text);
       return std::nullopt;
     }
     case FieldKind::Enum: {
-      // An index stands for its name.
-      auto n = parseNumberList(text);
-      if (n && n->size() == 1) {
-        double i = (*n)[0].get<double>();
-        if (i >= 0 && i < double(k.enumNames.size()) && std::floor(i) == i) return json(k.enumNames[size_t(i)]);
-      }
+      // An index stands for its name; any other text is looked up as a name (and refused with
+      // the names to choose from).
+      double i = 0;
+      if (parseNumber(text, i).empty() && i >= 0 && i < double(k.enumNames.size()) && std::floor(i) == i)
+        return json(k.enumNames[size_t(i)]);
       return json(std::string(text));
     }
     case FieldKind::Reference:
       if (text.empty() || text == "null" || text == "none") return json(nullptr);
       return json(std::string(text));
     case FieldKind::List:
-      error = "expected a JSON array, got '" + std::string(text) + "'";
+      error = "expected a JSON array, got " + quoteShort(text);
       return std::nullopt;
     case FieldKind::Text:
     case FieldKind::None:
@@ -419,6 +405,10 @@ std::optional<json> textAsValue(const FieldKind& k, std::string_view text, std::
   return json(std::string(text));
 }
 }  // namespace
+
+std::string shownJson(const json& v, size_t max) {
+  return shortened(v.dump(-1, ' ', false, json::error_handler_t::replace), max);
+}
 
 json fieldsToJson(Component& c) {
   JsonWriter w;
@@ -447,7 +437,7 @@ std::vector<FieldError> writeFields(Component& c, const json& values, const RefR
 std::string writeFieldText(Component& c, std::string_view name, std::string_view text, const RefResolver& resolver) {
   FieldKind k(name);
   c.reflect(k);
-  if (k.kind == FieldKind::None) return "no field '" + std::string(name) + "' on " + std::string(c.typeName());
+  if (k.kind == FieldKind::None) return "no field " + quoteShort(name) + " on " + std::string(c.typeName());
   std::string error;
   auto value = textAsValue(k, text, error);
   if (!value) return error;

@@ -22,6 +22,10 @@ nlohmann::json fieldsToJson(Component& c);
 // One field, or nullopt when `c` lists no such field.
 std::optional<nlohmann::json> readField(Component& c, std::string_view name);
 
+// `v` as messages quote it: its JSON text cut to `max` bytes. Text that is not UTF-8 (a
+// script's words may be any bytes) shows as U+FFFD instead of stopping the program.
+std::string shownJson(const nlohmann::json& v, size_t max = 80);
+
 // Finds the objects that reference values name by path.
 class RefResolver {
  public:

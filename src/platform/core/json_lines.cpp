@@ -69,6 +69,7 @@ class LineTrackingParser {
   bool string(string_t& v) { return place(std::move(v)); }
   bool binary(binary_t& v) { return place(json::binary(std::move(v))); }
   bool start_object(std::size_t) {
+    if (tooDeep()) return false;
     json* obj = placed(json::object());
     out_.lines.objects_.push_back({obj->get_ptr<json::object_t*>(), line_});
     stack_.push_back(obj);
@@ -88,6 +89,7 @@ class LineTrackingParser {
     return true;
   }
   bool start_array(std::size_t) {
+    if (tooDeep()) return false;
     stack_.push_back(placed(json::array()));
     return true;
   }
@@ -109,6 +111,11 @@ class LineTrackingParser {
   size_t errorPosition() const { return errorPosition_; }
 
  private:
+  bool tooDeep() {
+    if (stack_.size() < kMaxJsonDepth) return false;
+    error_ = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return true;
+  }
   template <class V>
   bool place(V&& v) {
     placed(json(std::forward<V>(v)));

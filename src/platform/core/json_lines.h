@@ -34,6 +34,10 @@ class JsonLines {
   std::vector<KeyLine> keys_;
 };
 
+// Deeper documents are refused: whatever walks them later (the loader, messages that quote a
+// value) may recurse once per level.
+inline constexpr size_t kMaxJsonDepth = 200;
+
 struct ParsedJson {
   nlohmann::json root;
   JsonLines lines;

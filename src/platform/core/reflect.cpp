@@ -1,37 +1,54 @@
 #include "platform/core/reflect.h"
 
-#include <cstdlib>
+#include <charconv>
 
 #include "platform/core/component.h"
+#include "platform/core/number_text.h"
 #include "platform/core/object.h"
+#include "platform/core/quote.h"
 
 namespace vorn {
 
-bool argAsBool(const OpArg& a) {
-  if (auto* b = std::get_if<bool>(&a)) return *b;
-  if (auto* i = std::get_if<int>(&a)) return *i != 0;
-  if (auto* f = std::get_if<float>(&a)) return *f != 0.0f;
-  if (auto* s = std::get_if<std::string>(&a)) return *s == "true" || *s == "1";
-  return false;
+std::string argInto(const OpArg& a, bool& out) {
+  if (auto* b = std::get_if<bool>(&a)) out = *b;
+  else if (auto* i = std::get_if<int>(&a)) out = *i != 0;
+  else if (auto* f = std::get_if<float>(&a)) out = *f != 0.0f;
+  else if (auto* s = std::get_if<std::string>(&a)) {
+    if (*s != "true" && *s != "1" && *s != "false" && *s != "0") return quoteShort(*s) + " is not true, false, 1 or 0";
+    out = *s == "true" || *s == "1";
+  } else out = false;
+  return {};
 }
-int argAsInt(const OpArg& a) {
-  if (auto* b = std::get_if<bool>(&a)) return *b ? 1 : 0;
-  if (auto* i = std::get_if<int>(&a)) return *i;
-  if (auto* f = std::get_if<float>(&a)) return static_cast<int>(*f);
-  if (auto* s = std::get_if<std::string>(&a)) return std::atoi(s->c_str());
-  return 0;
+
+namespace {
+template <class N>
+std::string numberInto(const OpArg& a, N& out) {
+  if (auto* b = std::get_if<bool>(&a)) out = *b ? 1 : 0;
+  else if (auto* i = std::get_if<int>(&a)) return fitNumber(*i, out);
+  else if (auto* f = std::get_if<float>(&a)) {
+    std::string why = fitNumber(*f, out);
+    return why.empty() ? why : quoteShort(argAsString(a)) + " " + why;
+  } else if (auto* s = std::get_if<std::string>(&a)) return parseNumber(*s, out);
+  else out = 0;
+  return {};
 }
-float argAsFloat(const OpArg& a) {
-  if (auto* b = std::get_if<bool>(&a)) return *b ? 1.0f : 0.0f;
-  if (auto* i = std::get_if<int>(&a)) return static_cast<float>(*i);
-  if (auto* f = std::get_if<float>(&a)) return *f;
-  if (auto* s = std::get_if<std::string>(&a)) return std::strtof(s->c_str(), nullptr);
-  return 0.0f;
+}  // namespace
+
+std::string argInto(const OpArg& a, int& out) { return numberInto(a, out); }
+std::string argInto(const OpArg& a, float& out) { return numberInto(a, out); }
+std::string argInto(const OpArg& a, std::string& out) {
+  out = argAsString(a);
+  return {};
 }
+
 std::string argAsString(const OpArg& a) {
   if (auto* b = std::get_if<bool>(&a)) return *b ? "true" : "false";
   if (auto* i = std::get_if<int>(&a)) return std::to_string(*i);
-  if (auto* f = std::get_if<float>(&a)) return std::to_string(*f);
+  if (auto* f = std::get_if<float>(&a)) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *f);  // shortest text that reads back the same
+    return ec == std::errc() ? std::string(buf, end) : std::string();
+  }
   if (auto* s = std::get_if<std::string>(&a)) return *s;
   return {};
 }
@@ -70,12 +87,11 @@ class OpFinder : public NullReflector {
 };
 }  // namespace
 
-bool callOperation(Component& c, std::string_view name, const OpArg& arg) {
+CallResult callOperation(Component& c, std::string_view name, const OpArg& arg) {
   OpFinder f(name);
   c.reflect(f);
-  if (!f.found()) return false;
-  f.fn()(arg);
-  return true;
+  if (!f.found()) return {};
+  return {true, f.fn()(arg)};
 }
 
 bool hasOperation(Component& c, std::string_view name) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,7 +18,9 @@ namespace vorn {
 
 // The optional argument of an operation called by name.
 using OpArg = std::variant<std::monostate, bool, int, float, std::string>;
-using OpFn = std::function<void(const OpArg&)>;
+// Runs an operation with its argument; answers why not (and runs nothing) when the argument
+// cannot be read as the operation's parameter, else an empty string.
+using OpFn = std::function<std::string(const OpArg&)>;
 
 // What a component reference field accepts: its type's name (for messages) and a test that
 // a component is of that type (or derived from it).
@@ -35,10 +38,15 @@ struct ComponentMatch {
   }
 };
 
-// Coercions used when an argument of one kind reaches an operation taking another.
-bool argAsBool(const OpArg& a);
-int argAsInt(const OpArg& a);
-float argAsFloat(const OpArg& a);
+// Coercions used when an argument of one kind reaches an operation taking another: empty on
+// success, else why it does not fit (text that is not a number or not true/false/1/0, a number
+// out of range, a fraction for a whole number), and then `out` is left as it was. No argument
+// reads as false, 0 and "".
+std::string argInto(const OpArg& a, bool& out);
+std::string argInto(const OpArg& a, int& out);
+std::string argInto(const OpArg& a, float& out);
+std::string argInto(const OpArg& a, std::string& out);
+// The argument as text (a float in its shortest exact form).
 std::string argAsString(const OpArg& a);
 
 class Reflector {
@@ -66,7 +74,9 @@ class Reflector {
   virtual bool wantsOps() const { return false; }
   virtual void opImpl(std::string_view /*name*/, OpFn /*fn*/) {}
 
-  void field(std::string_view name, unsigned& v) {
+  // A count or a bit mask. Visitors that read or write values override this; for the others
+  // it reads as the int of the same bits.
+  virtual void field(std::string_view name, unsigned& v) {
     int i = static_cast<int>(v);
     field(name, i);
     v = static_cast<unsigned>(i);
@@ -103,10 +113,18 @@ class Reflector {
   void op(std::string_view name, F&& f) {
     if (!wantsOps()) return;
     if constexpr (std::is_invocable_v<F&>) {
-      opImpl(name, [f = std::forward<F>(f)](const OpArg&) mutable { f(); });
+      opImpl(name, [f = std::forward<F>(f)](const OpArg&) mutable {
+        f();
+        return std::string();
+      });
     } else {
       using A = std::decay_t<typename FirstArg<decltype(&std::decay_t<F>::operator())>::type>;
-      opImpl(name, [f = std::forward<F>(f)](const OpArg& a) mutable { f(argAs<A>(a)); });
+      opImpl(name, [f = std::forward<F>(f)](const OpArg& a) mutable {
+        A v{};
+        std::string why = argAs(a, v);
+        if (why.empty()) f(std::move(v));
+        return why;
+      });
     }
   }
 
@@ -114,12 +132,30 @@ class Reflector {
   template <class M> struct FirstArg;
   template <class C, class R, class A> struct FirstArg<R (C::*)(A) const> { using type = A; };
   template <class C, class R, class A> struct FirstArg<R (C::*)(A)> { using type = A; };
+  // The argument as a parameter of type A: bool, any whole-number type (read as an int, then
+  // checked against A's range), float or double (read as a float), or text.
   template <class A>
-  static A argAs(const OpArg& a) {
-    if constexpr (std::is_same_v<A, bool>) return argAsBool(a);
-    else if constexpr (std::is_integral_v<A>) return static_cast<A>(argAsInt(a));
-    else if constexpr (std::is_floating_point_v<A>) return static_cast<A>(argAsFloat(a));
-    else return argAsString(a);
+  static std::string argAs(const OpArg& a, A& out) {
+    if constexpr (std::is_same_v<A, bool> || std::is_same_v<A, int> || std::is_same_v<A, float> ||
+                  std::is_same_v<A, std::string>) {
+      return argInto(a, out);
+    } else if constexpr (std::is_integral_v<A>) {
+      int i = 0;
+      std::string why = argInto(a, i);
+      if (why.empty() && !std::in_range<A>(i)) why = std::to_string(i) + " is out of range for this operation";
+      if (why.empty()) out = static_cast<A>(i);
+      return why;
+    } else if constexpr (std::is_floating_point_v<A>) {
+      float f = 0;
+      std::string why = argInto(a, f);
+      if (why.empty()) out = static_cast<A>(f);
+      return why;
+    } else {
+      std::string s;
+      std::string why = argInto(a, s);
+      out = A(std::move(s));
+      return why;
+    }
   }
   static ObjectRef objectOf(const RefBase& r);
 };
@@ -150,8 +186,14 @@ class NullReflector : public Reflector {
   using Reflector::field;
 };
 
-// Calls `name` on `c` if it lists it; false when it has no such operation.
-bool callOperation(Component& c, std::string_view name, const OpArg& arg = {});
+// What calling an operation by name came to.
+struct CallResult {
+  bool found = false;   // the component lists the operation
+  std::string refused;  // why its argument did not fit (then nothing ran)
+  bool ran() const { return found && refused.empty(); }
+};
+// Calls `name` on `c` if it lists it and the argument fits its parameter.
+CallResult callOperation(Component& c, std::string_view name, const OpArg& arg = {});
 // Whether `c` lists an operation `name`.
 bool hasOperation(Component& c, std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "platform/core/scene_file.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "platform/core/core.h"
 #include "platform/core/field_json.h"
 #include "platform/core/json_lines.h"
+#include "platform/core/number_text.h"
+#include "platform/core/quote.h"
 #include "platform/core/type_registry.h"
 
 namespace vorn {
@@ -35,7 +38,8 @@ const std::string* unknownKey(const json& obj, const std::string_view (&known)[N
   return nullptr;
 }
 
-std::string inQuotes(std::string_view s) { return "'" + std::string(s) + "'"; }
+// Names from the file, cut to a readable length.
+std::string inQuotes(std::string_view s) { return quoteShort(s); }
 
 // The templates being built from files right now, so a file that copies itself is caught.
 std::vector<std::string>& templatesBeingBuilt() {
@@ -259,25 +263,26 @@ class SceneLoader {
   std::string text(const json& desc, std::string_view key, const Where& where, std::string fallback) {
     auto it = desc.find(key);
     if (it == desc.end()) return fallback;
-    if (!it->is_string()) fail(desc, key, where, std::string(key) + " must be text, got " + it->dump());
+    if (!it->is_string()) fail(desc, key, where, std::string(key) + " must be text, got " + shownJson(*it));
     return it->get<std::string>();
   }
   Vec3 vec3(const json& desc, std::string_view key, const Where& where) {
     const json& v = desc[std::string(key)];
+    float f[3] = {0, 0, 0};
     bool ok = v.is_array() && v.size() == 3;
-    for (size_t i = 0; ok && i < 3; ++i) ok = v[i].is_number();
-    if (!ok) fail(desc, key, where, std::string(key) + " must be [x, y, z], got " + v.dump());
-    return Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+    for (size_t i = 0; ok && i < 3; ++i) ok = v[i].is_number() && fitNumber(v[i].get<double>(), f[i]).empty();
+    if (!ok) fail(desc, key, where, std::string(key) + " must be [x, y, z] of finite numbers, got " + shownJson(v));
+    return Vec3(f[0], f[1], f[2]);
   }
   int layer(const json& desc, const Where& where) {
     const json& v = desc["layer"];
     if (v.is_string()) {
       int l = world_.layers().byName(v.get<std::string>());
-      if (l < 0) fail(desc, "layer", where, "no layer named " + v.dump());
+      if (l < 0) fail(desc, "layer", where, "no layer named " + shownJson(v));
       return l;
     }
     if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() >= LayerTable::kCount)
-      fail(desc, "layer", where, "layer must be 0..31 or a layer's name, got " + v.dump());
+      fail(desc, "layer", where, "layer must be 0..31 or a layer's name, got " + shownJson(v));
     return v.get<int>();
   }
 
@@ -330,6 +335,8 @@ std::vector<std::string> SceneFile::templateNames() const {
 }
 
 std::shared_ptr<const SceneFile> SceneFile::read(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw DataError(path + ": cannot read the file: it is a folder");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw DataError(path + ": cannot read the file");
   std::stringstream ss;

@@ -51,10 +51,12 @@ bool Transform::isChildOf(const Transform& ancestor) const {
 }
 
 Transform* Transform::find(std::string_view path) const {
+  if (path.empty()) return nullptr;  // "A/" names no child
   const Transform* cur = this;
   while (!path.empty() && cur) {
     size_t slash = path.find('/');
     std::string_view part = path.substr(0, slash);
+    if (part.empty() || (slash != std::string_view::npos && slash + 1 == path.size())) return nullptr;
     const Transform* next = nullptr;
     for (auto& c : cur->children_)
       if (c->name() == part) {

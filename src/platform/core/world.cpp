@@ -239,17 +239,21 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
 }
 
 GameObject* World::findPath(std::string_view path) const {
+  // A leading "/" anchors the path at the roots: "/Canvas" is the root named Canvas.
+  bool rooted = !path.empty() && path.front() == '/';
+  if (rooted) path.remove_prefix(1);
   if (path.empty()) return nullptr;
   size_t slash = path.find('/');
   std::string_view head = path.substr(0, slash);
   std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-  if (head.front() == '#') {
+  if (head.empty()) return nullptr;  // "//A": no object has an empty name to start from
+  if (!rooted && head.front() == '#') {
     GameObject* o = findWithTag(head.substr(1));
     if (!o || rest.empty()) return o;
     Transform* t = o->transform().find(rest);
     return t ? &t->gameObject() : nullptr;
   }
-  if (slash == std::string_view::npos) {
+  if (slash == std::string_view::npos && !rooted) {
     if (GameObject* o = find(path)) return o;
     GameObject* any = nullptr;
     visit([&](GameObject& o) {
@@ -262,6 +266,7 @@ GameObject* World::findPath(std::string_view path) const {
   for (int pass = 0; pass < 2; ++pass)
     for (auto& r : roots_) {
       if (r->name() != head || (pass == 0 && !r->activeSelf())) continue;
+      if (slash == std::string_view::npos) return r.get();
       if (Transform* t = r->transform().find(rest)) return &t->gameObject();
     }
   return nullptr;
@@ -415,7 +420,7 @@ void World::runInvocations() {
   for (auto& i : due) {
     Component* c = i.target.getBase();
     if (!c || c->destroyed()) continue;
-    if (!callOperation(*c, i.op))
+    if (!callOperation(*c, i.op).ran())
       Log::once(std::string(c->typeName()) + "." + i.op,
                 "Trying to Invoke method: " + std::string(c->typeName()) + "." + i.op + " couldn't be called.");
   }

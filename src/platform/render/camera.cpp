@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
@@ -18,13 +19,18 @@ namespace {
 constexpr const char* kClearNames[] = {"Skybox", "SolidColor", "DepthOnly", "Nothing"};
 }
 
-int Camera::pixelWidth() const {
-  return std::max(1, static_cast<int>(static_cast<float>(Screen::of(world()).width) * rect.z + 0.5f));
+namespace {
+// The share of the screen's pixels a viewport side covers. The viewport keeps within the screen
+// (0..1), so the count fits the screen's and no float-to-int conversion can overflow.
+int pixelsOf(int screenPixels, float share) {
+  float s = std::isfinite(share) ? std::clamp(share, 0.0f, 1.0f) : 1.0f;
+  return std::max(1, static_cast<int>(static_cast<double>(std::max(screenPixels, 1)) * s + 0.5));
 }
+}  // namespace
 
-int Camera::pixelHeight() const {
-  return std::max(1, static_cast<int>(static_cast<float>(Screen::of(world()).height) * rect.w + 0.5f));
-}
+int Camera::pixelWidth() const { return pixelsOf(Screen::of(world()).width, rect.z); }
+
+int Camera::pixelHeight() const { return pixelsOf(Screen::of(world()).height, rect.w); }
 
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 

@@ -94,6 +94,7 @@ bool SaveStore::hasKey(std::string_view key) {
 
 bool SaveStore::save(std::string_view key, int kind, std::string_view value) {
   ensureOpen();
+  if (watcher_) watcher_(key, decode(kind, std::string(value)));
   // A lone statement in autocommit mode is its own transaction, committed (and with
   // synchronous FULL, synced) before step returns.
   if (st_->put.start().bind(1, key).bind(2, int64_t{kind}).bind(3, value).run()) return true;
@@ -157,8 +158,8 @@ void install(World& world, const fs::path& dir) {
   if (!dir.empty()) store.open(dir);
   world.addDumpSection("saveStore", [&store](nlohmann::json& out) {
     out = nlohmann::json::object();
-    for (auto& [key, value] : store.entries())
-      std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+    for (auto& entry : store.entries())
+      std::visit([&out, &key = entry.first](const auto& v) { out[key] = v; }, entry.second);
   });
 }
 

@@ -9,6 +9,7 @@
 // A failing write is logged and reported by the false result; it never throws.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,11 @@ class SaveStore {
   // Every key with its value, in key order (the state dump).
   std::vector<std::pair<std::string, SaveValue>> entries();
 
+  // Called with each key and value just before the save is written (a script's
+  // `trace-saves`); an empty function stops it.
+  using Watcher = std::function<void(std::string_view key, const SaveValue& value)>;
+  void watchSaves(Watcher watcher) { watcher_ = std::move(watcher); }
+
   // The connection, for platform packages that keep their own tables in the same file (the
   // ads package's consent answers). Opens the default file on first use.
   SqliteDb& database();
@@ -80,6 +86,7 @@ class SaveStore {
   SqliteDb db_;
   std::unique_ptr<Statements> st_;
   bool memoryByDefault_ = false;
+  Watcher watcher_;
 };
 
 namespace save {

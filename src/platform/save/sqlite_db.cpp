@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/save/sqlite_checks.h"
 
 namespace vorn {
 
@@ -83,6 +84,8 @@ int64_t SqliteStatement::columnInt(int col) const { return sqlite3_column_int64(
 
 // --- SqliteDb ---
 
+using save_detail::FileVerdict;
+
 namespace {
 
 std::string utcStamp() {
@@ -94,38 +97,13 @@ std::string utcStamp() {
   return buf;
 }
 
-// Runs statements that need no parameters (pragmas, schema); false with the message on error.
-bool execAll(sqlite3* db, std::string_view sql, std::string& error) {
-  char* msg = nullptr;
-  std::string text(sql);
-  if (sqlite3_exec(db, text.c_str(), nullptr, nullptr, &msg) == SQLITE_OK) return true;
-  error = msg ? msg : sqlite3_errmsg(db);
-  sqlite3_free(msg);
-  return false;
-}
-
-// The file is a usable database: settings apply, its structure checks out, the schema exists.
-bool prepareFile(sqlite3* db, std::string_view schema, std::string& error) {
-  sqlite3_busy_timeout(db, 2000);
-  if (!execAll(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", error)) return false;
-  sqlite3_stmt* check = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
-    error = sqlite3_errmsg(db);
-    return false;
-  }
-  std::string verdict;
-  if (sqlite3_step(check) == SQLITE_ROW) {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-    verdict = p ? p : "";
-  } else {
-    verdict = sqlite3_errmsg(db);
-  }
-  sqlite3_finalize(check);
-  if (verdict != "ok") {
-    error = "check failed: " + verdict;
-    return false;
-  }
-  return execAll(db, schema, error);
+// The size of a file that holds too little to be a database but that SQLite would take as an
+// empty one (0 or 1 byte), or -1.
+int tinyFileSize(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return -1;
+  auto size = fs::file_size(file, ec);
+  return !ec && size <= 1 ? static_cast<int>(size) : -1;
 }
 
 }  // namespace
@@ -136,26 +114,6 @@ void SqliteDb::close() {
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
   inMemory_ = false;
-}
-
-bool SqliteDb::tryOpen(const fs::path& file, std::string_view schema) {
-  std::string error;
-  int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                           nullptr);
-  if (rc == SQLITE_OK && prepareFile(db_, schema, error)) return true;
-  if (error.empty()) error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-  int code = db_ ? (sqlite3_extended_errcode(db_) & 0xff) : rc;
-  sqlite3_close_v2(db_);
-  db_ = nullptr;
-  // Another process holding the file, or a device that is full or failing, is no sign of a
-  // damaged file: leave it where it is, so the saves come back once the trouble is gone.
-  if (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_FULL || code == SQLITE_IOERR ||
-      code == SQLITE_NOMEM) {
-    leftAlone_ = error;
-    return false;
-  }
-  moveAside(file, error);
-  return false;
 }
 
 void SqliteDb::moveAside(const fs::path& file, const std::string& why) {
@@ -199,19 +157,42 @@ void SqliteDb::open(const fs::path& given, std::string_view schema) {
   if (ec) file = given;
   file_ = file;
   lastBackup_.clear();
-  leftAlone_.clear();
   fs::create_directories(file.parent_path(), ec);
-  if (tryOpen(file, schema)) return;
-  fs::path backup = lastBackup_;
-  if (!backup.empty() && tryOpen(file, schema)) {
-    lastBackup_ = backup;
+  const int tiny = tinyFileSize(file);
+  save_detail::Checked c = save_detail::openChecked(file, schema, db_);
+  if (c.verdict == FileVerdict::Damaged) {
+    moveAside(file, c.why);
+    if (!lastBackup_.empty()) c = save_detail::openChecked(file, schema, db_);
+  }
+  if (c.verdict == FileVerdict::Ready) {
+    if (tiny >= 0)
+      Log::write("Save store: " + file.string() + " held " + std::to_string(tiny) +
+                 " byte(s), no saves; started an empty store in its place");
     return;
   }
+  keepInMemory(file, schema, c.why);
+}
+
+void SqliteDb::keepInMemory(const fs::path& file, std::string_view schema, const std::string& why) {
+  std::error_code ec;
+  bool present = fs::exists(fs::symlink_status(file, ec)) && lastBackup_.empty();
+  std::string note;
+  sqlite3* copy = present ? save_detail::readIntoMemory(file, schema, note) : nullptr;
+  if (copy) {
+    db_ = copy;
+    inMemory_ = true;
+    Log::write("Save store: saves cannot be kept: " + file.string() + " cannot be written (" + why +
+               "); the game goes on with the saves it holds, kept in memory for this run" +
+               (note.empty() ? "" : " (" + note + ")") + "; the file is left as it is");
+    return;
+  }
+  fs::path backup = lastBackup_;
   openMemory(schema);
   file_ = file;
   lastBackup_ = backup;
-  std::string why = leftAlone_.empty() ? "" : " (" + leftAlone_ + "; the file is left as it is)";
-  Log::write("Save store: cannot use " + file.string() + why + "; keeping saves in memory for this run");
+  std::string cause = why + (note.empty() || note == why ? "" : "; " + note);
+  Log::write("Save store: saves cannot be kept: cannot use " + file.string() + " (" + cause + ")" +
+             (present ? "; the file is left as it is" : "") + "; keeping saves in memory for this run");
 }
 
 void SqliteDb::openMemory(std::string_view schema) {
@@ -219,7 +200,7 @@ void SqliteDb::openMemory(std::string_view schema) {
   file_.clear();
   std::string error;
   sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  execAll(db_, schema, error);
+  save_detail::execAll(db_, schema, error);
   inMemory_ = true;
 }
 

@@ -1,7 +1,7 @@
 // Private to the save module.
 // A SQLite connection for the platform packages: opened with WAL and synchronous FULL so every
-// committed statement is on disk when it returns; a file that cannot be opened or fails its
-// check is moved aside to a timestamped backup and a fresh one takes its place.
+// committed statement is on disk when it returns; only a damaged file is moved aside to a
+// timestamped backup for a fresh one, and a healthy one that cannot be written is only read.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -53,17 +53,19 @@ class SqliteDb {
   SqliteDb& operator=(const SqliteDb&) = delete;
   ~SqliteDb();
 
-  // Opens `file` (creating its folder), checks it, and when it is damaged or cannot be opened
-  // moves it aside to "<file>.corrupt-<UTC time>" and starts a fresh one. When the device or
-  // another process is the trouble (full, failing, busy), or a fresh file fails too, it keeps
-  // the data in memory for this run and leaves the file alone. Each outcome is logged in one
-  // line. `schema` is run at open.
+  // Opens `file` (creating its folder) and checks it. Only a file that is damaged (SQLite finds
+  // no database in it or a corrupt one, it fails its check, or its tables have another layout)
+  // is moved aside to "<file>.corrupt-<UTC time>", and a fresh one takes its place. A file that
+  // cannot be written (permissions, a read-only file or folder) or that the device or another
+  // process keeps from use (full, failing, busy) is left where it is: what it holds is read into
+  // memory when it can be, and this run's saves are kept in memory. Each outcome but a clean
+  // open is logged in one line. `schema` is run at open.
   void open(const std::filesystem::path& file, std::string_view schema);
   // A database that lives in memory only (nothing is written to disk).
   void openMemory(std::string_view schema);
   void close();
   bool isOpen() const { return db_ != nullptr; }
-  // True while the data lives only in memory (the file could not be used at all).
+  // True while the data lives only in memory (the file could not be written, or not be used).
   bool inMemory() const { return inMemory_; }
   const std::filesystem::path& file() const { return file_; }
   // Where the last unusable file was moved (empty if none was this run).
@@ -81,13 +83,13 @@ class SqliteDb {
   std::string error() const;
 
  private:
-  bool tryOpen(const std::filesystem::path& file, std::string_view schema);
   void moveAside(const std::filesystem::path& file, const std::string& why);
+  // The file cannot be used as it is: reads what it holds into memory when it can.
+  void keepInMemory(const std::filesystem::path& file, std::string_view schema, const std::string& why);
 
   sqlite3* db_ = nullptr;
   std::filesystem::path file_;
   std::filesystem::path lastBackup_;
-  std::string leftAlone_;  // why the last open left an unusable file in place
   bool inMemory_ = false;
 };
 

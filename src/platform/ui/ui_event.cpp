@@ -30,7 +30,8 @@ void UiEvent::invoke(const OpArg& value) const {
   // Copies: a listener may add or remove listeners, or destroy the event's owner.
   std::vector<Listener> listeners = listeners_;
   std::vector<Call> calls = calls_;
-  const float v = std::holds_alternative<std::monostate>(value) ? 0.0f : argAsFloat(value);
+  float v = 0.0f;
+  argInto(value, v);  // a value that is no number reaches the listeners as 0
   for (const Listener& l : listeners) l.fn(v);
   for (const Call& c : calls) {
     GameObject* obj = c.target.get();
@@ -42,7 +43,9 @@ void UiEvent::invoke(const OpArg& value) const {
       continue;
     }
     const OpArg& arg = std::holds_alternative<std::monostate>(c.arg) ? value : c.arg;
-    if (!callOperation(*comp, c.op, arg)) Log::once("ui-call:" + where, "UI event: no operation " + where);
+    CallResult r = callOperation(*comp, c.op, arg);
+    if (!r.found) Log::once("ui-call:" + where, "UI event: no operation " + where);
+    else if (!r.refused.empty()) Log::once("ui-call:" + where, "UI event: " + where + " " + r.refused);
   }
 }
 

@@ -243,7 +243,7 @@ TEST_F(AnimatorTest, ParametersAndStateAreReflectedAndTheStateCanBeSet) {
   w.writes["state"] = "Punch1";
   animator->reflect(w);
   EXPECT_EQ(animator->currentStateName(), "Punch1");
-  EXPECT_TRUE(callOperation(*animator, "SetTrigger", std::string("Walk")));
+  EXPECT_TRUE(callOperation(*animator, "SetTrigger", std::string("Walk")).ran());
   EXPECT_TRUE(animator->getBool("Walk"));
 }
 

@@ -279,11 +279,11 @@ TEST_F(WorldTest, FindingByNameTagAndPath) {
 TEST_F(WorldTest, OperationsByNameTakeTheirArgument) {
   GameObject& o = world.createObject("O");
   Probe& p = o.addComponent<Probe>("p");
-  EXPECT_TRUE(callOperation(p, "Add", OpArg{5}));
-  EXPECT_TRUE(callOperation(p, "Add", OpArg{2.9f}));
-  EXPECT_TRUE(callOperation(p, "Add", OpArg{std::string("3")}));
+  EXPECT_TRUE(callOperation(p, "Add", OpArg{5}).ran());
+  EXPECT_TRUE(callOperation(p, "Add", OpArg{2.0f}).ran());
+  EXPECT_TRUE(callOperation(p, "Add", OpArg{std::string("3")}).ran());
   EXPECT_EQ(p.value, 10);
-  EXPECT_FALSE(callOperation(p, "Nope"));
+  EXPECT_FALSE(callOperation(p, "Nope").found);
   EXPECT_TRUE(hasOperation(p, "Ping"));
 }
 

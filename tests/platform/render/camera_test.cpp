@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/core.h"
 #include "platform/core/screen.h"
 
@@ -28,6 +30,20 @@ TEST_F(CameraTest, PixelSizeFollowsScreenAndViewport) {
   cam->rect = {0, 0, 0.5f, 1};
   EXPECT_EQ(cam->pixelWidth(), 960);
   EXPECT_NEAR(cam->aspect(), 960.0f / 1080.0f, 1e-6f);
+}
+
+TEST_F(CameraTest, PixelSizeStaysWithinTheScreenWhateverTheSizes) {
+  // A float cannot hold 2147483647: the product must not be converted back past the int range.
+  Screen::of(world) = Screen{2147483647, 16};
+  EXPECT_EQ(cam->pixelWidth(), 2147483647);
+  struct Case {
+    float share;
+    int pixels;
+  } cases[] = {{1e30f, 16}, {-3, 1}, {std::nanf(""), 16}, {0.5f, 8}};
+  for (const Case& c : cases) {
+    cam->rect = {0, 0, 1, c.share};
+    EXPECT_EQ(cam->pixelHeight(), c.pixels) << c.share;
+  }
 }
 
 TEST_F(CameraTest, WorldToScreenPoint) {

@@ -95,6 +95,22 @@ TEST_F(SaveStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
        [](const fs::path& f) { std::ofstream(f, std::ios::binary) << std::string(8192, '\x5a'); }},
       {"truncated header", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << "SQLite format 3"; }},
       {"a folder in its place", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
+      // Tables of another layout pass every check but would fail every save, on every run.
+      {"save_keys with other columns",
+       [](const fs::path& f) {
+         sqlite3* db = nullptr;
+         sqlite3_open(f.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE save_keys (key TEXT PRIMARY KEY, value TEXT); INSERT INTO save_keys VALUES ('money', '5')",
+                      nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       }},
+      {"an index named save_keys",
+       [](const fs::path& f) {
+         sqlite3* db = nullptr;
+         sqlite3_open(f.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE other (x); CREATE INDEX save_keys ON other (x)", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       }},
       {"a damaged page",
        [](const fs::path& f) {
          {
@@ -134,14 +150,26 @@ TEST_F(SaveStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
   }
 }
 
-TEST_F(SaveStoreTest, EmptyFileIsAFreshStoreNotADamagedOne) {
-  store.close();
-  fs::remove(file());
-  std::ofstream(file()).close();
-  store.open(dir.path());
-  EXPECT_TRUE(store.database().lastBackup().empty());
-  EXPECT_TRUE(store.saveBool("a", true));
-  EXPECT_TRUE(Log::lines().empty());
+TEST_F(SaveStoreTest, AFileTooSmallForSavesIsReplacedWithALogLine) {
+  // SQLite takes a file of 0 or 1 byte for an empty database without a word.
+  for (const char* content : {"", "x"}) {
+    SCOPED_TRACE(std::string("bytes: ") + std::to_string(std::string(content).size()));
+    store.close();
+    fs::remove(file());
+    std::ofstream(file(), std::ios::binary) << content;
+    Log::clear();
+    store.open(dir.path());
+    EXPECT_TRUE(store.database().lastBackup().empty());
+    EXPECT_FALSE(store.database().inMemory());
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_NE(Log::lines()[0].find("held " + std::to_string(std::string(content).size()) + " byte(s), no saves"),
+              std::string::npos)
+        << Log::lines()[0];
+    EXPECT_TRUE(store.saveBool("a", true));
+    reopen();
+    EXPECT_EQ(store.loadBool("a"), true);
+    EXPECT_EQ(Log::lines().size(), 1u);  // the fresh store opens without a word
+  }
 }
 
 TEST_F(SaveStoreTest, FailingWriteIsLoggedAndReportedAndTheStoreGoesOn) {

@@ -101,15 +101,21 @@ TEST_F(CommandsTest, BadLinesNameTheProblem) {
       {"joystick 2 0", "-1..1"},
       {"joystick up", "joystick"},
       {"drag Button 1 1 -1", "SECONDS"},
+      // Seconds whose frames would not fit a frame count, and numbers that are no numbers.
+      {"drag Button 1 1 1e30", "more frames than a run can count"},
+      {"drag Button 1 1 nan", "not a finite number"},
+      {"drag Button 1e39 1 1", "out of range"},
       {"key move A", "key down|up"},
 #ifdef VORN_HAS_SDL_INPUT
       {"key down Spce", "unknown key 'Spce'"},
 #endif
   };
   for (const Case& c : cases) {
+    uint64_t before = world.time().frameCount;
     ScriptResult r = run(c.line);
     EXPECT_FALSE(r.ok) << c.line;
     EXPECT_NE(r.message.find(c.message), std::string::npos) << c.line << ": " << r.message;
+    EXPECT_EQ(world.time().frameCount, before) << c.line << ": a refused line ran frames";
   }
 }
 
