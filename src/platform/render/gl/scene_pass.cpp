@@ -68,17 +68,22 @@ void ScenePass::collect(World& world, TextureCache& textures) {
     if (!mr || !mr->isActiveAndEnabled() || mr->drawsNothing()) continue;
     GLuint tex = textures.get(world, mr->texture);
     bool transparent = mr->isTransparent();
-    Mat4 model = mr->transform().localToWorldMatrix();
+    Mat4 model = mr->transform().localToWorldMatrix() * mr->meshMatrix();
     bool mirrored = glm::determinant(Mat3(model)) < 0;
     uint64_t key = (static_cast<uint64_t>(tex) << 8) | (static_cast<uint64_t>(mr->mesh) << 2) |
                    (mirrored ? 2 : 0) | (transparent ? 1 : 0);
-    auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
-    if (added) batches_.push_back({mr->mesh, tex, transparent, mirrored, {}});
+    auto [it, added] = batchIndex_.try_emplace(BatchKey{key, mr->drawOrder}, batches_.size());
+    if (added) {
+      batches_.push_back({mr->mesh, tex, transparent, mirrored, mr->drawOrder, {}});
+      batchOrder_.push_back(batches_.size() - 1);
+      std::stable_sort(batchOrder_.begin(), batchOrder_.end(),
+                       [&](size_t a, size_t b) { return batches_[a].drawOrder < batches_[b].drawOrder; });
+    }
     Item item;
     item.instance.model = model;
     item.instance.color = {mr->color.r, mr->color.g, mr->color.b, mr->color.a};
     item.instance.extra = {mr->textureScale.x, mr->textureScale.y, mr->receiveShadows ? 1.0f : 0.0f, 0};
-    item.bounds = mr->localBounds().transformed(item.instance.model);
+    item.bounds = mr->bounds();
     item.layerBit = layerBit(mr->gameObject().layer());
     item.casts = mr->castShadows && mr->color.a >= 0.5f;
     batches_[it->second].items.push_back(item);
@@ -111,7 +116,8 @@ void ScenePass::prepare(World& world, const View& view, bool withShadows, Prepar
 }
 
 void ScenePass::prepareBatches(const View& view, bool transparent, PreparedView& out) {
-  for (const Batch& b : batches_) {
+  for (size_t index : batchOrder_) {
+    const Batch& b = batches_[index];
     if (b.transparent != transparent || b.items.empty()) continue;
     size_t first = out.instances.size();
     sorted_.clear();
