@@ -79,6 +79,27 @@ double peakRssMb() {
   return 0;
 }
 
+// Runs `frame` for the benchmark's iterations and reports what a rendered frame costs and holds.
+template <class Frame>
+void timeFrames(benchmark::State& state, const gl::GlRenderer& renderer, Frame frame) {
+  double cpu0 = processCpuSeconds();
+  for (auto _ : state) frame();
+  double cpu = processCpuSeconds() - cpu0;
+  const gl::RenderStats& s = renderer.stats();
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["drawCalls"] = s.drawCalls;
+  state.counters["boxDrawCalls"] = s.drawsByMesh[static_cast<int>(MeshKind::Box)];
+  state.counters["meshDrawCalls"] = s.meshDrawCalls;
+  state.counters["meshes"] = s.meshInstances;
+  state.counters["triangles"] = s.triangles;
+  state.counters["shadowCasters"] = s.shadowCasters;
+  state.counters["peakRssMB"] = peakRssMb();
+  // All threads' CPU (the rasteriser's workers too) per frame: the work itself, whatever else
+  // the machine is busy with.
+  state.counters["cpuMsPerFrame"] = cpu * 1000.0 / static_cast<double>(state.iterations());
+}
+
 // A whole frame: world step, every pass of the renderer, and the swap (which waits for the
 // rasteriser to finish the frame).
 void BM_RenderFrame(benchmark::State& state) {
@@ -86,22 +107,8 @@ void BM_RenderFrame(benchmark::State& state) {
   if (!b) return;
   Light* sun = b->world.findComponent<Light>();
   sun->shadows = state.range(0) != 0;
-  double cpu0 = processCpuSeconds();
-  for (auto _ : state) b->frame();
-  double cpu = processCpuSeconds() - cpu0;
+  timeFrames(state, *b->renderer, [&] { b->frame(); });
   sun->shadows = true;
-  const gl::RenderStats& s = b->renderer->stats();
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["drawCalls"] = s.drawCalls;
-  state.counters["boxDrawCalls"] = s.drawsByMesh[static_cast<int>(MeshKind::Box)];
-  state.counters["meshDrawCalls"] = s.meshDrawCalls;
-  state.counters["meshes"] = s.meshInstances;
-  state.counters["shadowCasters"] = s.shadowCasters;
-  state.counters["peakRssMB"] = peakRssMb();
-  // All threads' CPU (the rasteriser's workers too) per frame: the work itself, whatever else
-  // the machine is busy with.
-  state.counters["cpuMsPerFrame"] = cpu * 1000.0 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RenderFrame)
     ->ArgName("shadows")
@@ -139,28 +146,61 @@ void BM_RendererPrepare(benchmark::State& state) {
 }
 BENCHMARK(BM_RendererPrepare)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// The game itself: "Scene 01" as it starts, drawn by the same renderer.
+// The game itself: "Scene 01", the whole city, drawn by the same renderer. `where` 0: as it
+// starts; 1: the hero at the south end of the long avenue through the middle of the city, looking
+// up it, with its traffic running (the view the frame-rate target is set for).
+struct GameView {
+  World game;
+  bool ok = false;
+  explicit GameView(Bench& b, int where) {
+    installEngine(game, benchEngine(b.w, b.h));
+    content::registerContent(game);
+    ok = game.loadSceneNow("Scene 01");
+    if (!ok) return;
+    if (where == 1)
+      if (GameObject* hero = game.findPath("Player")) hero->transform().setPosition(Vec3(0, 0, -200));
+    for (int i = 0; i < 120; ++i) frame(b);  // the traffic spawns and starts to roll
+  }
+  void frame(Bench& b) {
+    game.step(1.0f / 60.0f);
+    b.renderer->render(game, b.w, b.h);
+    b.window.swap();
+  }
+};
+
 void BM_GameSceneFrame(benchmark::State& state) {
   Bench* b = bench(state);
   if (!b) return;
-  World game;
-  installEngine(game, benchEngine(b->w, b->h));
-  content::registerContent(game);
-  if (!game.loadSceneNow("Scene 01")) return state.SkipWithError("no Scene 01");
-  auto frame = [&] {
-    game.step(1.0f / 60.0f);
-    b->renderer->render(game, b->w, b->h);
-    b->window.swap();
-  };
-  for (int i = 0; i < 30; ++i) frame();
-  for (auto _ : state) frame();
-  const gl::RenderStats& s = b->renderer->stats();
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["drawCalls"] = s.drawCalls;
-  state.counters["meshes"] = s.meshInstances;
-  state.counters["objects"] = static_cast<double>(game.objectCount());
+  GameView v(*b, static_cast<int>(state.range(0)));
+  if (!v.ok) return state.SkipWithError("no Scene 01");
+  Light* sun = v.game.findComponent<Light>();
+  sun->shadows = state.range(1) != 0;
+  timeFrames(state, *b->renderer, [&] { v.frame(*b); });
+  state.counters["cars"] = static_cast<double>(v.game.findAllWithTag("Ped").size());
+  state.counters["objects"] = static_cast<double>(v.game.objectCount());
 }
-BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_GameSceneFrame)
+    ->ArgNames({"street", "shadows"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+
+// The CPU side of a frame of the city down the long avenue: the world step and the renderer's
+// own preparation, without the GL driver.
+void BM_GameSceneCpu(benchmark::State& state) {
+  Bench* b = bench(state);
+  if (!b) return;
+  GameView v(*b, 1);
+  if (!v.ok) return state.SkipWithError("no Scene 01");
+  for (auto _ : state) {
+    v.game.step(1.0f / 60.0f);
+    b->renderer->prepare(v.game, b->w, b->h);
+  }
+}
+BENCHMARK(BM_GameSceneCpu)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include "content/assets/sounds.h"
 #include "content/data_files.h"
+#include "content/prefabs/cars.h"
+#include "content/prefabs/city_textures.h"
 #include "content/prefabs/effects.h"
 #include "content/prefabs/templates.h"
 #include "content/ui/controls_ui.h"
@@ -17,6 +19,8 @@ void registerContent(World& world) {
   registerHero(world);
   registerThug(world);
   registerCanvas(world);
+  registerCars(world);
+  registerCityTextures(world);
   for (const DataFile& f : dataFiles()) {
     auto file = SceneFile::parse(f.path, f.text);
     registerSceneFile(world, file);

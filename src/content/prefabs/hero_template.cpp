@@ -43,7 +43,7 @@ void addBody(GameObject& hero) {
   capsule.setHeight(2.4f);
   capsule.setCenter(Vec3(0, 1.2f, 0));
   auto& walker = hero.addComponent<WalkerController>();
-  walker.groundLayers = layerBit(0);
+  walker.groundLayers = layerBit(0) | layerBit(9);  // the ground and the buildings' roofs
 }
 
 void addGameComponents(World& world, GameObject& hero) {
