@@ -23,7 +23,7 @@ class CityPlan : public Component {
   std::vector<Vec3> roofColors{{0.3f, 0.3f, 0.32f}};
   std::vector<Vec3> leafColors{{0.24f, 0.45f, 0.2f}};
   float windowTile = 14;  // metres of facade one tile of the window texture covers
-  float markerReach = 9;  // how far round its stretch of lane a marker watches for the camera
+  float markerReach = 10;  // how far round its stretch of lane a marker watches for the camera
   float markerHeight = 5;
   Color asphaltColor{0.3f, 0.3f, 0.32f, 1};
   Color laneMarkColor{0.92f, 0.9f, 0.82f, 1};
