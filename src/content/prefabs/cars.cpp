@@ -61,7 +61,9 @@ class CarKit {
         GameObject& w = world_.createObject("Wheel", &root_.transform());
         w.transform().setLocalPosition(Vec3(side * track * 0.5f, radius, z));
         w.transform().setLocalEulerAngles(Vec3(0, 0, 90));  // the cylinder's axis across the car
-        w.addComponent<MeshRenderer>(MeshKind::Cylinder, kTyre).size = Vec3(radius * 2, width * 0.5f, radius * 2);
+        auto& tyre = w.addComponent<MeshRenderer>(MeshKind::Cylinder, kTyre);
+        tyre.size = Vec3(radius * 2, width * 0.5f, radius * 2);
+        tyre.castShadows = false;  // under the body's own shadow
         // A bar through the hub, so the roll shows.
         auto& bar = w.addComponent<MeshRenderer>(MeshKind::Box, kRim);
         bar.size = Vec3(radius * 1.5f, width + 0.03f, radius * 0.4f);

@@ -74,7 +74,7 @@ void roofThing(GameObject& part, const RoofThing& t, float roofTop, Color wall) 
 
 GameObject& tree(World& world, GameObject& parent, Vec3 at, Color trunk, Color leaves, float crown) {
   GameObject& o = child(world, parent, "Tree", at);
-  mesh(o, MeshKind::Cylinder, Vec3(0, 1.3f, 0), Vec3(0.35f, 1.3f, 0.35f), trunk);
+  mesh(o, MeshKind::Cylinder, Vec3(0, 1.3f, 0), Vec3(0.35f, 1.3f, 0.35f), trunk, false);  // the crown's shadow will do
   mesh(o, MeshKind::Sphere, Vec3(0, 2.4f + crown * 0.4f, 0), Vec3(crown, crown * 0.9f, crown), leaves);
   solidBox(o, Vec3(0, 1.3f, 0), Vec3(0.4f, 2.6f, 0.4f));
   return o;
