@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/prefabs/city_textures.h"
 #include "game/traffic/wave_system.h"
 #include "platform/core/core.h"
 #include "platform/physics/collider.h"
@@ -56,7 +57,10 @@ GameObject& buildingPart(World& world, GameObject& parent, const BuildingPart& p
   walls.textureScale = Vec2((s.x + s.z) * 0.5f, s.y) / std::max(1.0f, look.windowTile);
   // The roof: a slab over the top with a cornice round it, in a colour of its own.
   constexpr float kRoof = 0.5f;
-  mesh(o, MeshKind::Box, Vec3(0, s.y + kRoof * 0.5f - 0.05f, 0), Vec3(s.x + 0.3f, kRoof, s.z + 0.3f), look.roof);
+  MeshRenderer& roof =
+      mesh(o, MeshKind::Box, Vec3(0, s.y + kRoof * 0.5f - 0.05f, 0), Vec3(s.x + 0.3f, kRoof, s.z + 0.3f), look.roof);
+  roof.texture = kRoofTexture;
+  roof.textureScale = Vec2(s.z, s.x) / 4.0f;  // the top face: along z, then x
   const float top = s.y + kRoof - 0.05f;
   solidBox(o, Vec3(0, top * 0.5f, 0), Vec3(s.x, top, s.z));
   return o;

@@ -89,7 +89,7 @@ void CityPlan::buildGround(GameObject& city) {
   onMap(ground, Vec2(hi.x - lo.x, hi.z - lo.z), mapStreetColor, 0);
 
   GameObject& water = slab(world(), city, "Water", Vec3(lo.x - 900, deep - 20, lo.z - 900),
-                           Vec3(hi.x + 900, y - plan.waterDepth, hi.z + 900), {waterColor, "", 0, false, false, 2});
+                           Vec3(hi.x + 900, y - plan.waterDepth, hi.z + 900), {waterColor, kWaterTexture, 12, false, false, 2});
   onMap(water, Vec2(hi.x - lo.x + 1800, hi.z - lo.z + 1800), mapWaterColor, -1);
 
   // The promenade round the outer streets, its stone edge down to the water, and a parapet.

@@ -77,6 +77,22 @@ Color ribbon(int x, int y) {
   return Color(0.32f + sky, 0.45f + sky, 0.58f + sky);
 }
 
+// Gravel on tar: a flat roof, tinted by its colour.
+Color roof(int x, int y) {
+  float n = static_cast<float>(noise(x, y) % 100) / 100.0f;
+  float m = static_cast<float>(noise(x / 8, y / 8) % 100) / 100.0f;
+  float v = 0.78f + 0.14f * n + 0.08f * m;
+  return Color(v, v, v);
+}
+
+// Long soft ripples.
+Color water(int x, int y) {
+  float w = 0.5f + 0.5f * std::sin((static_cast<float>(y) + 3.0f * std::sin(static_cast<float>(x) * 0.2f)) * 0.39f);
+  float n = static_cast<float>(noise(x, y) % 100) / 100.0f;
+  float v = 0.86f + 0.1f * w + 0.04f * n;
+  return Color(v, v, v);
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> paintStreetTile(const StreetLook& s) {
@@ -108,6 +124,8 @@ void registerCityTextures(World& world) {
   world.addAsset<Texture>(kPavingTexture, paintTiles(64, paving));
   world.addAsset<Texture>(kGrassTexture, paintTiles(64, grass));
   world.addAsset<Texture>(kRibbonTexture, paintTiles(64, ribbon));
+  world.addAsset<Texture>(kRoofTexture, paintTiles(64, roof));
+  world.addAsset<Texture>(kWaterTexture, paintTiles(64, water));
 }
 
 }  // namespace vorn::content

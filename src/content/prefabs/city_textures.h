@@ -1,5 +1,5 @@
 // The city's textures, painted by code: the street tile (one crossing with its lane marks and
-// zebra crossings, repeated over the whole street grid), paving, grass and glass facades.
+// zebra crossings, repeated over the whole street grid), paving, grass, glass facades, roofs and water.
 #pragma once
 #include <memory>
 
@@ -16,6 +16,8 @@ inline constexpr const char* kStreetTexture = "city/streets";
 inline constexpr const char* kPavingTexture = "city/paving";
 inline constexpr const char* kGrassTexture = "city/grass";
 inline constexpr const char* kRibbonTexture = "city/ribbon";
+inline constexpr const char* kRoofTexture = "city/roof";
+inline constexpr const char* kWaterTexture = "city/water";
 
 struct StreetLook {
   Vec2 pitch{60, 60};  // the tile: one block and one street along x and z
@@ -29,7 +31,7 @@ struct StreetLook {
 // The tile centred on a crossing: texture columns run along world z, rows along world x (how a
 // box's top face maps them), so a box of whole tiles puts a crossing at every street crossing.
 std::shared_ptr<Texture> paintStreetTile(const StreetLook& look);
-// Adds the textures that do not depend on a city's plan (paving, grass, glass facades).
+// Adds the textures that do not depend on a city's plan (paving, grass, facades, roofs, water).
 void registerCityTextures(World& world);
 
 }  // namespace vorn::content
