@@ -65,32 +65,6 @@ void BM_FightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
-// The whole city with its traffic in view, the hero and one arena's gang of six fighting him on
-// the street he starts in: the headless frame the game runs on a phone, less the drawing.
-void BM_CityFrame(benchmark::State& state) {
-  testing::GameWorld g;
-  g.loadScene();
-  g.frames(1);
-  for (int i = 0; i < 3; ++i) {
-    float a = float(i) / 3 * 2 * math::kPi + 0.5f;
-    g.world.instantiate(content::kThugTemplate, Vec3(std::sin(a) * 6, 0, std::cos(a) * 6));
-  }
-  g.frames(1);
-  makeImmortal(g.find("Player"));
-  for (GameObject* m : g.world.findAllWithTag("Enemy")) makeImmortal(m->transform().parent()->gameObject());
-  g.seconds(3);
-  FightButton& punch = *ButtonManager::find(g.world)->Punch->getComponent<FightButton>();
-  int frame = 0;
-  for (auto _ : state) {
-    if (frame++ % 30 == 0) punch.Fightbtn();
-    g.world.step(testing::kFrame);
-  }
-  state.counters["cars"] = double(g.world.findAllWithTag("Ped").size());
-  state.counters["enemies"] = double(g.world.findAllWithTag("Enemy").size());
-  state.counters["objects"] = double(g.world.objectCount());
-}
-BENCHMARK(BM_CityFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
-
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,9 +1,10 @@
 // The renderer under load: the "Render Bench" scene (1,000 boxes, 50 moving capsules, 200
-// particles, a full UI canvas) at 1280x720 on whatever GL the machine has (Mesa's llvmpipe
-// under Xvfb here). Run under a display or with SDL_VIDEODRIVER=offscreen.
+// particles, a full UI canvas) and the game's own city, at 1280x720 on whatever GL the machine
+// has (Mesa's llvmpipe under Xvfb here). Run under a display or with SDL_VIDEODRIVER=offscreen.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -12,6 +13,10 @@
 #include "app/window_bench_scene.h"
 #include "app/window_context.h"
 #include "content/content.h"
+#include "content/prefabs/templates.h"
+#include "game/combat/health_script.h"
+#include "game/shared/button_manager.h"
+#include "game/shared/fight_button.h"
 #include "platform/core/core.h"
 #include "platform/engine/engine.h"
 #include "platform/render/gl/gl_renderer.h"
@@ -148,21 +153,43 @@ BENCHMARK(BM_RendererPrepare)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // The game itself: "Scene 01", the whole city, drawn by the same renderer. `where` 0: as it
 // starts; 1: the hero at the south end of the long avenue through the middle of the city, looking
-// up it, with its traffic running (the view the frame-rate target is set for).
+// up it with its traffic running, fighting one arena's gang of six (nobody can die, so every frame
+// is a full fight; he punches twice a second).
 struct GameView {
+  static constexpr int kGang = 6;
   World game;
   bool ok = false;
-  explicit GameView(Bench& b, int where) {
+  FightButton* punch = nullptr;
+  int frames = 0;
+
+  GameView(Bench& b, int where) {
     installEngine(game, benchEngine(b.w, b.h));
     content::registerContent(game);
     ok = game.loadSceneNow("Scene 01");
     if (!ok) return;
-    if (where == 1)
-      if (GameObject* hero = game.findPath("Player")) hero->transform().setPosition(Vec3(0, 0, -200));
-    for (int i = 0; i < 120; ++i) frame(b);  // the traffic spawns and starts to roll
+    if (where == 1) startFight();
+    for (int i = 0; i < 120; ++i) frame(b);  // the traffic spawns and rolls, the gang closes in
+  }
+  void startFight() {
+    const Vec3 at(0, 0, -200);
+    game.findPath("Player")->transform().setPosition(at);
+    for (int i = 0; i < kGang; ++i) {
+      float a = static_cast<float>(i) / kGang * 2 * math::kPi;
+      Vec3 p = at + Vec3(std::sin(a) * 5, 0, std::cos(a) * 5);
+      GameObject* thug = i < 3 ? game.findPath("Thug " + std::to_string(i + 1))
+                               : game.instantiate(content::kThugTemplate, p);
+      thug->transform().setPosition(p);
+      thug->getComponent<HealthScript>()->health = 1e9f;
+    }
+    game.findPath("Player")->getComponent<HealthScript>()->health = 1e9f;
+    punch = ButtonManager::find(game)->Punch->getComponent<FightButton>();
+  }
+  void step() {
+    if (punch && frames++ % 30 == 0) punch->Fightbtn();
+    game.step(1.0f / 60.0f);
   }
   void frame(Bench& b) {
-    game.step(1.0f / 60.0f);
+    step();
     b.renderer->render(game, b.w, b.h);
     b.window.swap();
   }
@@ -177,6 +204,7 @@ void BM_GameSceneFrame(benchmark::State& state) {
   sun->shadows = state.range(1) != 0;
   timeFrames(state, *b->renderer, [&] { v.frame(*b); });
   state.counters["cars"] = static_cast<double>(v.game.findAllWithTag("Ped").size());
+  state.counters["enemies"] = static_cast<double>(v.game.findAllWithTag("Enemy").size());
   state.counters["objects"] = static_cast<double>(v.game.objectCount());
 }
 BENCHMARK(BM_GameSceneFrame)
@@ -188,15 +216,28 @@ BENCHMARK(BM_GameSceneFrame)
     ->UseRealTime()
     ->MinTime(3.0);
 
-// The CPU side of a frame of the city down the long avenue: the world step and the renderer's
-// own preparation, without the GL driver.
+// The same avenue and fight as a headless frame: the world step alone (components, physics,
+// animation, traffic, visibility), what the game costs before any drawing.
+void BM_GameSceneStep(benchmark::State& state) {
+  Bench* b = bench(state);
+  if (!b) return;
+  GameView v(*b, 1);
+  if (!v.ok) return state.SkipWithError("no Scene 01");
+  for (auto _ : state) v.step();
+  state.counters["cars"] = static_cast<double>(v.game.findAllWithTag("Ped").size());
+  state.counters["enemies"] = static_cast<double>(v.game.findAllWithTag("Enemy").size());
+}
+BENCHMARK(BM_GameSceneStep)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// And its CPU side with the renderer's own preparation (culling, batching, instance data), without
+// the GL driver.
 void BM_GameSceneCpu(benchmark::State& state) {
   Bench* b = bench(state);
   if (!b) return;
   GameView v(*b, 1);
   if (!v.ok) return state.SkipWithError("no Scene 01");
   for (auto _ : state) {
-    v.game.step(1.0f / 60.0f);
+    v.step();
     b->renderer->prepare(v.game, b->w, b->h);
   }
 }

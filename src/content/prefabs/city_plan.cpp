@@ -83,13 +83,13 @@ void CityPlan::buildGround(GameObject& city) {
   streetTexture(world(), look);
   // The streets: one box of whole tiles, so a crossing lands on every crossing.
   GameObject& ground = slab(world(), city, "Ground", Vec3(lo.x + 0.05f, y - 1, lo.z + 0.05f),
-                            Vec3(hi.x - 0.05f, y, hi.z - 0.05f), {Color(1, 1, 1, 1), kStreetTexture, 0, true});
+                            Vec3(hi.x - 0.05f, y, hi.z - 0.05f), {Color(1, 1, 1, 1), kStreetTexture, 0, true, false, 2});
   auto* r = ground.getComponent<MeshRenderer>();
   r->textureScale = Vec2((hi.z - lo.z) / pitch.y, (hi.x - lo.x) / pitch.x);
   onMap(ground, Vec2(hi.x - lo.x, hi.z - lo.z), mapStreetColor, 0);
 
   GameObject& water = slab(world(), city, "Water", Vec3(lo.x - 900, deep - 20, lo.z - 900),
-                           Vec3(hi.x + 900, y - plan.waterDepth, hi.z + 900), {waterColor, kWaterTexture, 12, false, false, 2});
+                           Vec3(hi.x + 900, y - plan.waterDepth, hi.z + 900), {waterColor, kWaterTexture, 12, false, false, 3});
   onMap(water, Vec2(hi.x - lo.x + 1800, hi.z - lo.z + 1800), mapWaterColor, -1);
 
   // The promenade round the outer streets, its stone edge down to the water, and a parapet.
@@ -126,13 +126,14 @@ void CityPlan::buildBlock(GameObject& parent, const Block& b) {
   const Vec2 in = half - Vec2(plan.pavementWidth);
   const Vec3 inLo(b.center.x - in.x, kerb, b.center.z - in.y), inHi(b.center.x + in.x, kerb, b.center.z + in.y);
   if (b.kind == BlockKind::Park) {
-    slab(world(), block, "Lawn", inLo, inHi + Vec3(0, 0.06f, 0), {grassColor, kGrassTexture, 6, false});
+    // What lies on a block draws before the block, and the block before the streets under it.
+    slab(world(), block, "Lawn", inLo, inHi + Vec3(0, 0.06f, 0), {grassColor, kGrassTexture, 6, false, false, 0});
     slab(world(), block, "Path", Vec3(b.center.x - 1.75f, kerb, inLo.z), Vec3(b.center.x + 1.75f, kerb + 0.08f, inHi.z),
-         {plazaColor, kPavingTexture, 6, false});
+         {plazaColor, kPavingTexture, 6, false, false, 0});
     slab(world(), block, "Path", Vec3(inLo.x, kerb, b.center.z - 1.75f), Vec3(inHi.x, kerb + 0.08f, b.center.z + 1.75f),
-         {plazaColor, kPavingTexture, 6, false});
+         {plazaColor, kPavingTexture, 6, false, false, 0});
   } else if (b.kind == BlockKind::Square) {
-    slab(world(), block, "Plaza", inLo, inHi + Vec3(0, 0.04f, 0), {plazaColor, kPavingTexture, 4, false});
+    slab(world(), block, "Plaza", inLo, inHi + Vec3(0, 0.04f, 0), {plazaColor, kPavingTexture, 4, false, false, 0});
     for (const Vec3& t : b.trees)
       slab(world(), block, "Planter", t - Vec3(1.5f, 0, 1.5f), t + Vec3(1.5f, 0.7f, 1.5f), {parapetColor, "", 0, true, true, 0});
   }
