@@ -15,6 +15,7 @@
 #include "content/content.h"
 #include "content/prefabs/templates.h"
 #include "game/combat/health_script.h"
+#include "game/enemies/enemy_movement.h"
 #include "game/shared/button_manager.h"
 #include "game/shared/fight_button.h"
 #include "platform/core/core.h"
@@ -153,8 +154,9 @@ BENCHMARK(BM_RendererPrepare)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // The game itself: "Scene 01", the whole city, drawn by the same renderer. `where` 0: as it
 // starts; 1: the hero at the south end of the long avenue through the middle of the city, looking
-// up it with its traffic running, fighting one arena's gang of six (nobody can die, so every frame
-// is a full fight; he punches twice a second).
+// up it with its traffic running. `gang`: one arena's gang of six fights him there (nobody can
+// die, so every frame is a full fight; he punches twice a second); without it the scene's three
+// thugs stand aside in a park.
 struct GameView {
   static constexpr int kGang = 6;
   World game;
@@ -162,17 +164,26 @@ struct GameView {
   FightButton* punch = nullptr;
   int frames = 0;
 
-  GameView(Bench& b, int where) {
+  GameView(Bench& b, int where, bool gang) {
     installEngine(game, benchEngine(b.w, b.h));
     content::registerContent(game);
     ok = game.loadSceneNow("Scene 01");
     if (!ok) return;
-    if (where == 1) startFight();
+    if (where == 1) {
+      const Vec3 at(0, 0, -200);
+      game.findPath("Player")->transform().setPosition(at);
+      gang ? startFight(at) : parkThugs();
+    }
     for (int i = 0; i < 120; ++i) frame(b);  // the traffic spawns and rolls, the gang closes in
   }
-  void startFight() {
-    const Vec3 at(0, 0, -200);
-    game.findPath("Player")->transform().setPosition(at);
+  void parkThugs() {
+    for (int i = 1; i <= 3; ++i) {
+      GameObject* thug = game.findPath("Thug " + std::to_string(i));
+      thug->getComponent<EnemyMovement>()->setEnabled(false);
+      thug->transform().setPosition(Vec3(-40.0f - 4.0f * static_cast<float>(i), 0, 120));
+    }
+  }
+  void startFight(Vec3 at) {
     for (int i = 0; i < kGang; ++i) {
       float a = static_cast<float>(i) / kGang * 2 * math::kPi;
       Vec3 p = at + Vec3(std::sin(a) * 5, 0, std::cos(a) * 5);
@@ -198,20 +209,21 @@ struct GameView {
 void BM_GameSceneFrame(benchmark::State& state) {
   Bench* b = bench(state);
   if (!b) return;
-  GameView v(*b, static_cast<int>(state.range(0)));
+  GameView v(*b, static_cast<int>(state.range(0)), state.range(1) != 0);
   if (!v.ok) return state.SkipWithError("no Scene 01");
   Light* sun = v.game.findComponent<Light>();
-  sun->shadows = state.range(1) != 0;
+  sun->shadows = state.range(2) != 0;
   timeFrames(state, *b->renderer, [&] { v.frame(*b); });
   state.counters["cars"] = static_cast<double>(v.game.findAllWithTag("Ped").size());
   state.counters["enemies"] = static_cast<double>(v.game.findAllWithTag("Enemy").size());
   state.counters["objects"] = static_cast<double>(v.game.objectCount());
 }
 BENCHMARK(BM_GameSceneFrame)
-    ->ArgNames({"street", "shadows"})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({1, 0})
+    ->ArgNames({"street", "gang", "shadows"})
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 1})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);
@@ -221,7 +233,7 @@ BENCHMARK(BM_GameSceneFrame)
 void BM_GameSceneStep(benchmark::State& state) {
   Bench* b = bench(state);
   if (!b) return;
-  GameView v(*b, 1);
+  GameView v(*b, 1, true);
   if (!v.ok) return state.SkipWithError("no Scene 01");
   for (auto _ : state) v.step();
   state.counters["cars"] = static_cast<double>(v.game.findAllWithTag("Ped").size());
@@ -234,7 +246,7 @@ BENCHMARK(BM_GameSceneStep)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 void BM_GameSceneCpu(benchmark::State& state) {
   Bench* b = bench(state);
   if (!b) return;
-  GameView v(*b, 1);
+  GameView v(*b, 1, true);
   if (!v.ok) return state.SkipWithError("no Scene 01");
   for (auto _ : state) {
     v.step();

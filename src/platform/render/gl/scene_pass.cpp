@@ -165,17 +165,18 @@ void ScenePass::prepareShadows(World& world, const View& view, PreparedView& out
   out.lightViewProj = proj * lightView;
   out.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
   Frustum lightFrustum(out.lightViewProj);
-  for (int k = 0; k < 5; ++k) {
-    size_t first = out.casters.size();
-    for (const Batch& b : batches_) {
-      if (static_cast<int>(b.kind) != k) continue;
-      for (const Item& it : b.items)
-        if (it.casts && (it.layerBit & view.cullingMask) && lightFrustum.intersects(it.bounds))
-          out.casters.push_back(it.instance);
+  for (int k = 0; k < 5; ++k)
+    for (bool mirrored : {false, true}) {
+      size_t first = out.casters.size();
+      for (const Batch& b : batches_) {
+        if (static_cast<int>(b.kind) != k || b.mirrored != mirrored) continue;
+        for (const Item& it : b.items)
+          if (it.casts && (it.layerBit & view.cullingMask) && lightFrustum.intersects(it.bounds))
+            out.casters.push_back(it.instance);
+      }
+      if (out.casters.size() > first)
+        out.casterRanges.push_back({static_cast<MeshKind>(k), 0, first, out.casters.size() - first, mirrored});
     }
-    if (out.casters.size() > first)
-      out.casterRanges.push_back({static_cast<MeshKind>(k), 0, first, out.casters.size() - first});
-  }
   out.shadows = true;
 }
 
@@ -191,11 +192,16 @@ void ScenePass::submitShadows(const PreparedView& p, RenderStats& stats) {
   glDisable(GL_BLEND);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
+  // Only the faces turned to the sun: the far side of a closed mesh never shows in the map, and
+  // half the triangles is half the rasteriser's work.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   meshes_->upload(p.casters);
   depth_.use();
   depth_.set("uLightViewProj", p.lightViewProj);
   stats.shadowCasters += static_cast<int>(p.casters.size());
   for (const DrawRange& r : p.casterRanges) {
+    glFrontFace(r.mirrored ? GL_CCW : GL_CW);
     meshes_->draw(r.kind, r.first, r.count);
     ++stats.drawCalls;
     ++stats.meshDrawCalls;
