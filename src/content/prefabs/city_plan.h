@@ -2,7 +2,9 @@
 // city out (city_layout.h) and builds it below its own object: the street grid on one textured
 // ground, pavements, buildings (layer "Buildings": walls and roofs), parks and squares, lamps, the
 // waterfront with its parapet and the water, the minimap's areas, and the traffic's lane markers
-// grouped into waves. Everything a designer tunes is a field here, so it stays in the data file.
+// grouped into waves. Everything a designer tunes is a field here, so it stays in the data file;
+// the city is built once, when the component is created, so the plan must be set by then (as
+// scene data does).
 #pragma once
 #include <vector>
 

@@ -26,6 +26,7 @@ class WaveSystem : public Component {
   std::vector<ObjectRef> ped_clone;  // the cars that belong to this marker, oldest first
   bool isViewinScene = false;        // the marker is in some camera's view
 
+  void onCreate() override { ped_clone.clear(); }  // a marker starts with no cars of its own
   void start() override;
   void onBecameVisible() override;
   void onBecameInvisible() override;

@@ -246,7 +246,6 @@ void ScenePass::setLighting(const PreparedView& p) {
   lit_.set("uLightColor", l.color);
   lit_.set("uShadowOn", shadowValid_ ? 1.0f : 0.0f);
   lit_.set("uShadowStrength", p.shadowStrength);
-  lit_.set("uShadowTexel", 1.0f / static_cast<float>(shadowSize_));
   lit_.set("uTex", 0);
   lit_.set("uShadow", 1);
   glActiveTexture(GL_TEXTURE1);

@@ -48,7 +48,6 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uShadowStrength;
 uniform float uShadowOn;
-uniform float uShadowTexel;
 uniform vec3 uFogColor;
 uniform vec2 uFog;           // start, end (end <= start: no fog)
 uniform vec3 uEye;
@@ -61,12 +60,9 @@ float shadowFactor(vec3 n) {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float slope = 1.0 - clamp(dot(n, -uLightDir), 0.0, 1.0);
   float ref = p.z - (0.0015 + 0.004 * slope);
-  // Percentage-closer filtering: four filtered 2x2 compares spread over a 3x3 texel footprint.
-  vec2 o = vec2(uShadowTexel * 0.75);
-  float lit = 0.25 * (texture(uShadow, vec3(p.xy + vec2(-o.x, -o.y), ref)) +
-                      texture(uShadow, vec3(p.xy + vec2(o.x, -o.y), ref)) +
-                      texture(uShadow, vec3(p.xy + vec2(-o.x, o.y), ref)) +
-                      texture(uShadow, vec3(p.xy + vec2(o.x, o.y), ref)));
+  // One filtered 2x2 percentage-closer compare: soft enough at a decimetre a texel, and a
+  // software rasteriser spent a sixth of a city frame on three more taps.
+  float lit = texture(uShadow, vec3(p.xy, ref));
   return mix(1.0 - uShadowStrength, 1.0, lit);
 }
 
