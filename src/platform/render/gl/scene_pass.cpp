@@ -65,10 +65,19 @@ bool ScenePass::init(bool gles, std::string& error) {
 void ScenePass::collect(World& world, TextureCache& textures) {
   uploaded_ = nullptr;
   for (Batch& b : batches_) b.items.clear();
+  // A city names a handful of textures thousands of times: look each name up once a frame.
+  std::vector<std::pair<const std::string*, GLuint>> looked;
+  auto textureOf = [&](const std::string& name) {
+    for (auto& [n, id] : looked)
+      if (*n == name) return id;
+    GLuint id = textures.get(world, name);
+    looked.emplace_back(&name, id);
+    return id;
+  };
   for (Renderer* r : VisibilitySystem::of(world).renderers()) {
     auto* mr = dynamic_cast<MeshRenderer*>(r);
     if (!mr || !mr->isActiveAndEnabled() || mr->drawsNothing()) continue;
-    GLuint tex = textures.get(world, mr->texture);
+    GLuint tex = textureOf(mr->texture);
     bool transparent = mr->isTransparent();
     Mat4 model = mr->transform().localToWorldMatrix() * mr->meshMatrix();
     bool mirrored = glm::determinant(Mat3(model)) < 0;
