@@ -120,10 +120,11 @@ Quat Transform::rotation() const {
 }
 Vec3 Transform::lossyScale() const { return worldPose().scale; }
 const Mat4& Transform::localToWorldMatrix() const {
-  if (matrixStamp_ != 0 && !changedSince(matrixStamp_)) return worldMatrix_;
+  if (matrixKept_ && !changedSince(matrixStamp_)) return worldMatrix_;
   Mat4 local = math::Pose{localPosition_, localRotation_, localScale_}.matrix();
   worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-  matrixStamp_ = std::max<uint64_t>(1, gStamp);
+  matrixStamp_ = gStamp;
+  matrixKept_ = true;
   return worldMatrix_;
 }
 

@@ -88,7 +88,8 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
   uint64_t stamp_ = 0;
   mutable Mat4 worldMatrix_{1.0f};
-  mutable uint64_t matrixStamp_ = 0;  // the stamp the kept matrix was made at; 0: none kept
+  mutable uint64_t matrixStamp_ = 0;  // the stamp the kept matrix was made at
+  mutable bool matrixKept_ = false;
 };
 
 }  // namespace vorn

@@ -1,7 +1,5 @@
 #include "platform/render/renderer.h"
 
-#include <algorithm>
-
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/render/mesh.h"
@@ -15,12 +13,13 @@ VORN_REGISTER_COMPONENT(MeshRenderer);
 Bounds Renderer::bounds() const {
   const Bounds local = localBounds();
   const Transform& t = transform();
-  if (boundsStamp_ != 0 && !t.changedSince(boundsStamp_) && local.center == local_.center &&
+  if (boundsKept_ && !t.changedSince(boundsStamp_) && local.center == local_.center &&
       local.extents == local_.extents)
     return world_;
   world_ = local.transformed(t.localToWorldMatrix());
   local_ = local;
-  boundsStamp_ = std::max<uint64_t>(1, Transform::currentStamp());
+  boundsStamp_ = Transform::currentStamp();
+  boundsKept_ = true;
   return world_;
 }
 

@@ -48,7 +48,8 @@ class Renderer : public Component {
   friend class VisibilitySystem;
   bool visible_ = false;
   mutable Bounds local_, world_;
-  mutable uint64_t boundsStamp_ = 0;  // the transform stamp world_ was made at; 0: none
+  mutable uint64_t boundsStamp_ = 0;  // the transform stamp world_ was made at
+  mutable bool boundsKept_ = false;
 };
 
 enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane };
