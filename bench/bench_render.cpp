@@ -1,9 +1,10 @@
 // The renderer under load: the "Render Bench" scene (1,000 boxes, 50 moving capsules, 200
-// particles, a full UI canvas) at 1280x720 on whatever GL the machine has (Mesa's llvmpipe
-// under Xvfb here). Run under a display or with SDL_VIDEODRIVER=offscreen.
+// particles, a full UI canvas) and the game's own city, at 1280x720 on whatever GL the machine
+// has (Mesa's llvmpipe under Xvfb here). Run under a display or with SDL_VIDEODRIVER=offscreen.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -12,6 +13,11 @@
 #include "app/window_bench_scene.h"
 #include "app/window_context.h"
 #include "content/content.h"
+#include "content/prefabs/templates.h"
+#include "game/combat/health_script.h"
+#include "game/enemies/enemy_movement.h"
+#include "game/shared/button_manager.h"
+#include "game/shared/fight_button.h"
 #include "platform/core/core.h"
 #include "platform/engine/engine.h"
 #include "game/overlay/logo.h"
@@ -83,6 +89,27 @@ double peakRssMb() {
   return 0;
 }
 
+// Runs `frame` for the benchmark's iterations and reports what a rendered frame costs and holds.
+template <class Frame>
+void timeFrames(benchmark::State& state, const gl::GlRenderer& renderer, Frame frame) {
+  double cpu0 = processCpuSeconds();
+  for (auto _ : state) frame();
+  double cpu = processCpuSeconds() - cpu0;
+  const gl::RenderStats& s = renderer.stats();
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["drawCalls"] = s.drawCalls;
+  state.counters["boxDrawCalls"] = s.drawsByMesh[static_cast<int>(MeshKind::Box)];
+  state.counters["meshDrawCalls"] = s.meshDrawCalls;
+  state.counters["meshes"] = s.meshInstances;
+  state.counters["triangles"] = s.triangles;
+  state.counters["shadowCasters"] = s.shadowCasters;
+  state.counters["peakRssMB"] = peakRssMb();
+  // All threads' CPU (the rasteriser's workers too) per frame: the work itself, whatever else
+  // the machine is busy with.
+  state.counters["cpuMsPerFrame"] = cpu * 1000.0 / static_cast<double>(state.iterations());
+}
+
 // A whole frame: world step, every pass of the renderer, and the swap (which waits for the
 // rasteriser to finish the frame).
 void BM_RenderFrame(benchmark::State& state) {
@@ -90,22 +117,8 @@ void BM_RenderFrame(benchmark::State& state) {
   if (!b) return;
   Light* sun = b->world.findComponent<Light>();
   sun->shadows = state.range(0) != 0;
-  double cpu0 = processCpuSeconds();
-  for (auto _ : state) b->frame();
-  double cpu = processCpuSeconds() - cpu0;
+  timeFrames(state, *b->renderer, [&] { b->frame(); });
   sun->shadows = true;
-  const gl::RenderStats& s = b->renderer->stats();
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["drawCalls"] = s.drawCalls;
-  state.counters["boxDrawCalls"] = s.drawsByMesh[static_cast<int>(MeshKind::Box)];
-  state.counters["meshDrawCalls"] = s.meshDrawCalls;
-  state.counters["meshes"] = s.meshInstances;
-  state.counters["shadowCasters"] = s.shadowCasters;
-  state.counters["peakRssMB"] = peakRssMb();
-  // All threads' CPU (the rasteriser's workers too) per frame: the work itself, whatever else
-  // the machine is busy with.
-  state.counters["cpuMsPerFrame"] = cpu * 1000.0 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RenderFrame)
     ->ArgName("shadows")
@@ -143,28 +156,108 @@ void BM_RendererPrepare(benchmark::State& state) {
 }
 BENCHMARK(BM_RendererPrepare)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// The game itself: "Scene 01" as it starts, drawn by the same renderer.
+// The game itself: "Scene 01", the whole city, drawn by the same renderer. `where` 0: as it
+// starts; 1: the hero at the south end of the long avenue through the middle of the city, looking
+// up it with its traffic running. `gang`: one arena's gang of six fights him there (nobody can
+// die, so every frame is a full fight; he punches twice a second); without it the scene's three
+// thugs stand aside in a park.
+struct GameView {
+  static constexpr int kGang = 6;
+  World game;
+  bool ok = false;
+  FightButton* punch = nullptr;
+  int frames = 0;
+
+  GameView(Bench& b, int where, bool gang) {
+    installEngine(game, benchEngine(b.w, b.h));
+    content::registerContent(game);
+    ok = game.loadSceneNow("Scene 01");
+    if (!ok) return;
+    if (where == 1) {
+      const Vec3 at(0, 0, -200);
+      game.findPath("Player")->transform().setPosition(at);
+      gang ? startFight(at) : parkThugs();
+    }
+    for (int i = 0; i < 120; ++i) frame(b);  // the traffic spawns and rolls, the gang closes in
+  }
+  void parkThugs() {
+    for (int i = 1; i <= 3; ++i) {
+      GameObject* thug = game.findPath("Thug " + std::to_string(i));
+      thug->getComponent<EnemyMovement>()->setEnabled(false);
+      thug->transform().setPosition(Vec3(-40.0f - 4.0f * static_cast<float>(i), 0, 120));
+    }
+  }
+  void startFight(Vec3 at) {
+    for (int i = 0; i < kGang; ++i) {
+      float a = static_cast<float>(i) / kGang * 2 * math::kPi;
+      Vec3 p = at + Vec3(std::sin(a) * 5, 0, std::cos(a) * 5);
+      GameObject* thug = i < 3 ? game.findPath("Thug " + std::to_string(i + 1))
+                               : game.instantiate(content::kThugTemplate, p);
+      thug->transform().setPosition(p);
+      thug->getComponent<HealthScript>()->health = 1e9f;
+    }
+    game.findPath("Player")->getComponent<HealthScript>()->health = 1e9f;
+    punch = ButtonManager::find(game)->Punch->getComponent<FightButton>();
+  }
+  void step() {
+    if (punch && frames++ % 30 == 0) punch->Fightbtn();
+    game.step(1.0f / 60.0f);
+  }
+  void frame(Bench& b) {
+    step();
+    b.renderer->render(game, b.w, b.h);
+    b.window.swap();
+  }
+};
+
 void BM_GameSceneFrame(benchmark::State& state) {
   Bench* b = bench(state);
   if (!b) return;
-  World game;
-  installEngine(game, benchEngine(b->w, b->h));
-  content::registerContent(game);
-  if (!game.loadSceneNow("Scene 01")) return state.SkipWithError("no Scene 01");
-  auto frame = [&] {
-    game.step(1.0f / 60.0f);
-    b->renderer->render(game, b->w, b->h);
-    b->window.swap();
-  };
-  for (int i = 0; i < 30; ++i) frame();
-  for (auto _ : state) frame();
-  const gl::RenderStats& s = b->renderer->stats();
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["drawCalls"] = s.drawCalls;
-  state.counters["meshes"] = s.meshInstances;
-  state.counters["objects"] = static_cast<double>(game.objectCount());
+  GameView v(*b, static_cast<int>(state.range(0)), state.range(1) != 0);
+  if (!v.ok) return state.SkipWithError("no Scene 01");
+  Light* sun = v.game.findComponent<Light>();
+  sun->shadows = state.range(2) != 0;
+  timeFrames(state, *b->renderer, [&] { v.frame(*b); });
+  state.counters["cars"] = static_cast<double>(v.game.findAllWithTag("Ped").size());
+  state.counters["enemies"] = static_cast<double>(v.game.findAllWithTag("Enemy").size());
+  state.counters["objects"] = static_cast<double>(v.game.objectCount());
 }
-BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_GameSceneFrame)
+    ->ArgNames({"street", "gang", "shadows"})
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 1})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+
+// The same avenue and fight as a headless frame: the world step alone (components, physics,
+// animation, traffic, visibility), what the game costs before any drawing.
+void BM_GameSceneStep(benchmark::State& state) {
+  Bench* b = bench(state);
+  if (!b) return;
+  GameView v(*b, 1, true);
+  if (!v.ok) return state.SkipWithError("no Scene 01");
+  for (auto _ : state) v.step();
+  state.counters["cars"] = static_cast<double>(v.game.findAllWithTag("Ped").size());
+  state.counters["enemies"] = static_cast<double>(v.game.findAllWithTag("Enemy").size());
+}
+BENCHMARK(BM_GameSceneStep)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// And its CPU side with the renderer's own preparation (culling, batching, instance data), without
+// the GL driver.
+void BM_GameSceneCpu(benchmark::State& state) {
+  Bench* b = bench(state);
+  if (!b) return;
+  GameView v(*b, 1, true);
+  if (!v.ok) return state.SkipWithError("no Scene 01");
+  for (auto _ : state) {
+    v.step();
+    b->renderer->prepare(v.game, b->w, b->h);
+  }
+}
+BENCHMARK(BM_GameSceneCpu)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // The statistics overlay in the window: its statistics step (the counts are the renderer's own
 // here) and its GUI pass drawn into Dear ImGui's draw list, against an ImGui frame without it.

@@ -7,6 +7,8 @@
 #include "content/assets/sounds.h"
 #include "content/assets/textures.h"
 #include "content/data_files.h"
+#include "content/prefabs/cars.h"
+#include "content/prefabs/city_textures.h"
 #include "content/prefabs/effects.h"
 #include "content/prefabs/templates.h"
 #include "content/prefabs/training_templates.h"
@@ -32,6 +34,8 @@ void registerContent(World& world) {
   registerTrainingTemplates(world);
   registerTrainingUi(world);
   registerMenus(world);
+  registerCars(world);
+  registerCityTextures(world);
   for (const DataFile& f : dataFiles()) registerDataFile(world, SceneFile::parse(f.path, f.text));
 }
 

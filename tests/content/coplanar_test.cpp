@@ -30,7 +30,7 @@ std::vector<Tri> trianglesOf(World& world, GameObject* under) {
     bool inside = !under || &o == under || o.transform().isChildOf(under->transform());
     if (!mr || !inside || !o.activeInHierarchy() || !mr->enabled() || mr->color.a <= 0) return true;
     const MeshData& mesh = builtinMesh(mr->mesh);
-    const Mat4 m = o.transform().localToWorldMatrix();
+    const Mat4 m = o.transform().localToWorldMatrix() * mr->meshMatrix();
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
       Tri t{};
       for (int k = 0; k < 3; ++k) t.p[k] = Vec3(m * Vec4(mesh.positions[mesh.indices[i + k]], 1));

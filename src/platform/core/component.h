@@ -13,7 +13,9 @@
 //  - Delayed calls and routines belong to their component: routines stop when its object goes
 //    inactive or is destroyed; delayed calls are dropped when the component is destroyed.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <string_view>
 
 #include "platform/core/fwd.h"
@@ -49,6 +51,15 @@ class RoutineHandle {
 
  private:
   uint64_t id_ = 0;
+};
+
+// The per-frame hooks a component type overrides (the frame passes call only those).
+enum FrameHook : uint8_t {
+  kHookUpdate = 1,
+  kHookLateUpdate = 2,
+  kHookFixedUpdate = 4,
+  kHookOnGui = 8,
+  kAllFrameHooks = 15,
 };
 
 class Component {
@@ -97,6 +108,9 @@ class Component {
 
   // Fields and operations by name; call the base first in subclasses of a component.
   virtual void reflect(Reflector&) {}
+  // Which of update, lateUpdate, fixedUpdate and onGui the type overrides (VORN_COMPONENT
+  // answers it), so a city of renderers and colliders costs the frame passes nothing.
+  virtual uint8_t frameHooks() const { return kAllFrameHooks; }
 
   // Calls the operation `op` (listed in reflect) after `delay` scaled seconds.
   void invoke(std::string_view op, float delay);
@@ -120,14 +134,31 @@ class Component {
   bool started_ = false;
   bool destroyed_ = false;
   bool startQueued_ = false;
+  uint8_t hooks_ = kAllFrameHooks;
 };
+
+namespace detail {
+// Whether a hook found on a component type is its own (or a base's other than Component's).
+template <class F>
+constexpr bool overridesHook(F) {
+  return !std::is_same_v<F, void (Component::*)()>;
+}
+}  // namespace detail
 
 }  // namespace vorn
 
-// Declares a component's type name; put it first in the class body.
-#define VORN_COMPONENT(T)                                         \
- public:                                                          \
-  static constexpr std::string_view kTypeName = #T;               \
-  std::string_view typeName() const override { return kTypeName; } \
-                                                                  \
+// Declares a component's type name and which frame hooks it has; put it first in the class body
+// of every concrete component type (one without it would pass for its base, hooks and all).
+#define VORN_COMPONENT(T)                                                                   \
+ public:                                                                                    \
+  static constexpr std::string_view kTypeName = #T;                                         \
+  std::string_view typeName() const override { return kTypeName; }                           \
+  uint8_t frameHooks() const override {                                                     \
+    using namespace ::vorn;                                                                 \
+    return static_cast<uint8_t>((detail::overridesHook(&T::update) ? kHookUpdate : 0) |      \
+                                (detail::overridesHook(&T::lateUpdate) ? kHookLateUpdate : 0) | \
+                                (detail::overridesHook(&T::fixedUpdate) ? kHookFixedUpdate : 0) | \
+                                (detail::overridesHook(&T::onGui) ? kHookOnGui : 0));        \
+  }                                                                                         \
+                                                                                            \
  private:

@@ -113,18 +113,21 @@ math::Pose Transform::worldPose() const {
   return p;
 }
 
-Vec3 Transform::position() const { return worldPose().position; }
+// From the kept world matrix: free for things that stand still, and what a renderer asks next anyway.
+Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
 Quat Transform::rotation() const {
   Quat q = localRotation_;
   for (const Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
   return q;
 }
 Vec3 Transform::lossyScale() const { return worldPose().scale; }
-Mat4 Transform::localToWorldMatrix() const {
-  Mat4 m = math::Pose{localPosition_, localRotation_, localScale_}.matrix();
-  for (const Transform* t = parent_; t; t = t->parent_)
-    m = math::Pose{t->localPosition_, t->localRotation_, t->localScale_}.matrix() * m;
-  return m;
+const Mat4& Transform::localToWorldMatrix() const {
+  if (matrixKept_ && !changedSince(matrixStamp_)) return worldMatrix_;
+  Mat4 local = math::Pose{localPosition_, localRotation_, localScale_}.matrix();
+  worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+  matrixStamp_ = gStamp;
+  matrixKept_ = true;
+  return worldMatrix_;
 }
 
 void Transform::setPosition(const Vec3& p) {

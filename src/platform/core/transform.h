@@ -57,7 +57,9 @@ class Transform {
 
   // World pose of this transform (composed up the parent chain).
   math::Pose worldPose() const;
-  Mat4 localToWorldMatrix() const;
+  // Kept between calls until this transform or an ancestor changes (renderers ask every frame,
+  // and most of a scene stands still).
+  const Mat4& localToWorldMatrix() const;
   Vec3 transformPoint(const Vec3& p) const;
   Vec3 inverseTransformPoint(const Vec3& p) const;
   Vec3 transformDirection(const Vec3& d) const { return rotation() * d; }
@@ -85,6 +87,9 @@ class Transform {
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   uint64_t stamp_ = 0;
+  mutable Mat4 worldMatrix_{1.0f};
+  mutable uint64_t matrixStamp_ = 0;  // the stamp the kept matrix was made at
+  mutable bool matrixKept_ = false;
 };
 
 }  // namespace vorn

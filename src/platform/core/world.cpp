@@ -39,7 +39,8 @@ GameObject& World::createObject(std::string name, Transform* parent) {
 }
 
 void World::registerComponent(Component& c) {
-  components_.push_back(&c);
+  c.hooks_ = c.frameHooks();
+  if (c.hooks_) components_.push_back(&c);
   if (building())
     heldDuringBuild_.push_back(&c);
   else if (c.gameObject().activeInHierarchy())
@@ -492,12 +493,12 @@ void World::runRoutines(bool endOfFrame) {
 void World::setTimeScale(float s) { time_.timeScale = std::max(0.0f, s); }
 
 template <class Hook>
-void World::forEachLive(Hook hook, bool needStarted) {
+void World::forEachLive(uint8_t which, Hook hook, bool needStarted) {
   // Components added during the pass wait for the next frame (they have not started).
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->live_ && (c->started_ || !needStarted)) hook(*c);
+    if ((c->hooks_ & which) && c->live_ && (c->started_ || !needStarted)) hook(*c);
   }
 }
 
@@ -523,7 +524,7 @@ void World::runPhysics() {
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    forEachLive([](Component& c) { c.fixedUpdate(); }, true);
+    forEachLive(kHookFixedUpdate, [](Component& c) { c.fixedUpdate(); }, true);
     runStage(Stage::PhysicsStep);
     time_.inFixedStep = false;
     time_.deltaTime = frameDt;
@@ -551,7 +552,7 @@ void World::step(float realDt) {
   runStage(Stage::FrameStart);                                  // 1
   runStarts();                                                  // 2
   runPhysics();                                                 // 3
-  forEachLive([](Component& c) { c.update(); }, true);          // 4
+  forEachLive(kHookUpdate, [](Component& c) { c.update(); }, true);  // 4
   runInvocations();                                             // 5
   for (auto& [ref, due] : delayedDestroys_)
     if (due <= time_.time + kTimeSlack)
@@ -559,11 +560,11 @@ void World::step(float realDt) {
   std::erase_if(delayedDestroys_, [&](auto& d) { return d.second <= time_.time + kTimeSlack || !d.first; });
   runRoutines(false);
   runStage(Stage::Animation);                                   // 6
-  forEachLive([](Component& c) { c.lateUpdate(); }, true);      // 7
+  forEachLive(kHookLateUpdate, [](Component& c) { c.lateUpdate(); }, true);  // 7
   runStage(Stage::AfterLateUpdate);
   runStage(Stage::Visibility);                                  // 8
   runStage(Stage::Render);                                      // 9
-  forEachLive([](Component& c) { c.onGui(); }, true);
+  forEachLive(kHookOnGui, [](Component& c) { c.onGui(); }, true);
   runStage(Stage::AfterGui);
   runRoutines(true);                                            // 10
   flushDestroyed();

@@ -241,7 +241,7 @@ class World {
   void runStarts();
   void runPhysics();
   template <class Hook>
-  void forEachLive(Hook hook, bool needStarted);
+  void forEachLive(uint8_t which, Hook hook, bool needStarted);
   void runInvocations();
   void runRoutines(bool endOfFrame);
   bool routineReady(const RoutineEntry& e, bool endOfFrame) const;
@@ -263,7 +263,7 @@ class World {
   Time time_;
   ObjectList roots_;
   size_t objectCount_ = 0;
-  std::vector<Component*> components_;  // creation order, the frame's iteration list
+  std::vector<Component*> components_;  // creation order, the frame's iteration list (those with frame hooks)
   std::vector<Component*> toStart_;
   std::vector<Component*> heldDuringBuild_;
   std::vector<GameObject*> toDestroy_;

@@ -6,6 +6,9 @@
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/minimap/marker_registry.h"
+#include "platform/minimap/minimap_area.h"
+#include "platform/minimap/minimap_paint.h"
+#include "platform/render/texture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/core/type_registry.h"
@@ -28,7 +31,9 @@ bool ownsFrame(const GameObject& o) {
 }  // namespace
 
 float MinimapController::viewYaw(const GameObject& hero) const {
-  if (const GameObject* cam = world().findWithTag("MainCamera")) return yawOf(cam->transform().forward());
+  // Searched again only when the one found went away or was switched off.
+  if (!camera_ || !camera_->activeInHierarchy()) camera_ = world().findWithTag("MainCamera");
+  if (const GameObject* cam = camera_.get()) return yawOf(cam->transform().forward());
   return yawOf(hero.transform().forward());
 }
 
@@ -72,6 +77,52 @@ void MinimapController::collect(const GameObject& hero) {
   hero_.rotation = math::wrapAngle180(viewYaw(hero) - view_.headingDeg);
 }
 
+const std::vector<uint8_t>& MinimapController::picture() const {
+  static const std::vector<uint8_t> none;
+  return picture_ ? picture_->rgba : none;
+}
+
+bool MinimapController::paint() {
+  MarkerRegistry& reg = MarkerRegistry::of(world());
+  if (reg.areas.empty()) return false;
+  const int side = std::clamp(pictureSize, 8, 1024);
+  if (!picture_) {
+    // One picture per map object's path, reused when the scene is loaded again.
+    pictureName_ = "minimap:" + gameObject().path();
+    picture_ = world().asset<Texture>(pictureName_);
+    if (!picture_) {
+      picture_ = std::make_shared<Texture>();
+      world().addAsset<Texture>(pictureName_, picture_);
+    }
+  }
+  // Half a pixel of movement or a quarter of a degree of turn shows; less does not.
+  const float pixel = 2.0f * view_.worldRadius / static_cast<float>(side);
+  bool same = paintedSize_ == side && paintedAreas_ == reg.areasVersion &&
+              painted_.worldRadius == view_.worldRadius &&
+              glm::distance(Vec2(painted_.center.x, painted_.center.z), Vec2(view_.center.x, view_.center.z)) <
+                  pixel * 0.5f &&
+              std::abs(math::wrapAngle180(painted_.headingDeg - view_.headingDeg)) < 0.25f;
+  if (same) return true;
+  std::vector<const MinimapArea*> areas;
+  for (const Ref<MinimapArea>& a : reg.areas)
+    if (a && a->isActiveAndEnabled()) areas.push_back(a.get());
+  std::stable_sort(areas.begin(), areas.end(), [](auto* a, auto* b) { return a->order < b->order; });
+  std::vector<MinimapRect> rects;
+  rects.reserve(areas.size());
+  for (const MinimapArea* a : areas) {
+    const Transform& t = a->transform();
+    Vec3 p = t.position();
+    rects.push_back({{p.x, p.z}, a->size * 0.5f, yawOf(t.forward()), a->color});
+  }
+  paintMinimap(view_, background, rects, side, picture_->rgba);
+  picture_->width = picture_->height = side;
+  ++picture_->version;
+  painted_ = view_;
+  paintedAreas_ = reg.areasVersion;
+  paintedSize_ = side;
+  return true;
+}
+
 void MinimapController::lateUpdate() {
   if (!target) target = world().findWithTag("Player");
   GameObject* hero = target.get();
@@ -85,7 +136,10 @@ void MinimapController::lateUpdate() {
   view_ = makeView(*hero, own);
   collect(*hero);
   iconCount_ = static_cast<int>(icons_.size());
-  sprites_.show(gameObject(), own, view_, background, icons_, &hero_);
+  if (paint())
+    sprites_.show(gameObject(), own, view_, Color(1, 1, 1, 1), pictureName_, icons_, &hero_);
+  else
+    sprites_.show(gameObject(), own, view_, background, "", icons_, &hero_);
 }
 
 void MinimapController::onDisable() { sprites_.hide(); }
@@ -99,6 +153,7 @@ void MinimapController::reflect(Reflector& r) {
   r.field("rotateWithCamera", rotateWithCamera);
   r.field("background", background);
   r.field("heroColor", heroColor);
+  r.field("pictureSize", pictureSize);
   r.field("iconCount", iconCount_);
 }
 

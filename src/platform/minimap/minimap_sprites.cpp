@@ -41,11 +41,11 @@ GameObject& MinimapSprites::slot(GameObject& parent, size_t i) {
 }
 
 void MinimapSprites::show(GameObject& parent, const Rect& parentRect, const MinimapView& view,
-                          const Color& background, const std::vector<MinimapIcon>& icons,
-                          const MinimapIcon* hero) {
+                          const Color& backgroundColor, const std::string& background,
+                          const std::vector<MinimapIcon>& icons, const MinimapIcon* hero) {
   if (!frame_) frame_ = &makeImage(parent, "MiniMapFrame");
   Vec2 side(view.halfSizePx * 2);
-  placeImage(*frame_, parentRect, view.centerPx, side, background, "", 0);
+  placeImage(*frame_, parentRect, view.centerPx, side, backgroundColor, background, 0);
   size_t n = 0;
   for (const MinimapIcon& icon : icons)
     placeImage(slot(parent, n++), parentRect, icon.position, Vec2(icon.sizePx), icon.color, icon.icon,

@@ -7,7 +7,10 @@ namespace vorn {
 
 namespace {
 
+// Round meshes go this many steps round; a cylinder, which a city holds by the hundred (wheels,
+// poles, trunks, tanks), fewer.
 constexpr int kSegments = 12;
+constexpr int kCylinderSegments = 8;
 
 uint32_t addVertex(MeshData& m, Vec3 p, Vec3 n, Vec2 uv) {
   m.positions.push_back(p);
@@ -41,21 +44,21 @@ MeshData box() {
 }
 
 // A surface of revolution about Y from a bottom-to-top profile of (radius, y, normal r, normal y).
-MeshData lathe(const std::vector<Vec4>& profile) {
+MeshData lathe(const std::vector<Vec4>& profile, int segments = kSegments) {
   MeshData m;
   for (size_t i = 0; i < profile.size(); ++i) {
     const Vec4& p = profile[i];
-    for (int j = 0; j <= kSegments; ++j) {
-      float a = 2.0f * math::kPi * static_cast<float>(j) / kSegments;
+    for (int j = 0; j <= segments; ++j) {
+      float a = 2.0f * math::kPi * static_cast<float>(j) / segments;
       float c = std::cos(a), s = std::sin(a);
       addVertex(m, {p.x * c, p.y, p.x * s}, glm::normalize(Vec3(p.z * c, p.w, p.z * s)),
-                {static_cast<float>(j) / kSegments,
+                {static_cast<float>(j) / segments,
                  static_cast<float>(i) / static_cast<float>(profile.size() - 1)});
     }
   }
-  const uint32_t row = kSegments + 1;
+  const uint32_t row = static_cast<uint32_t>(segments) + 1;
   for (uint32_t i = 0; i + 1 < profile.size(); ++i)
-    for (uint32_t j = 0; j < kSegments; ++j)
+    for (uint32_t j = 0; j < static_cast<uint32_t>(segments); ++j)
       addQuad(m, i * row + j, (i + 1) * row + j, i * row + j + 1, (i + 1) * row + j + 1);
   return m;
 }
@@ -70,16 +73,16 @@ void capProfile(std::vector<Vec4>& out, float r, float y0, bool top) {
   }
 }
 
-void disc(MeshData& m, float y, float r, bool up) {
+void disc(MeshData& m, float y, float r, bool up, int segments) {
   Vec3 n(0, up ? 1.0f : -1.0f, 0);
   uint32_t centre = addVertex(m, {0, y, 0}, n, {0.5f, 0.5f});
   uint32_t first = static_cast<uint32_t>(m.positions.size());
-  for (int j = 0; j <= kSegments; ++j) {
-    float a = 2.0f * math::kPi * static_cast<float>(j) / kSegments;
+  for (int j = 0; j <= segments; ++j) {
+    float a = 2.0f * math::kPi * static_cast<float>(j) / segments;
     addVertex(m, {r * std::cos(a), y, r * std::sin(a)}, n,
               {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
   }
-  for (uint32_t j = 0; j < kSegments; ++j) {
+  for (uint32_t j = 0; j < static_cast<uint32_t>(segments); ++j) {
     if (up)
       m.indices.insert(m.indices.end(), {centre, first + j + 1, first + j});
     else
@@ -105,9 +108,9 @@ MeshData capsule() {
 }
 
 MeshData cylinder() {
-  MeshData m = lathe({{0.5f, -1.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 1.0f, 0.0f}});
-  disc(m, 1.0f, 0.5f, true);
-  disc(m, -1.0f, 0.5f, false);
+  MeshData m = lathe({{0.5f, -1.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 1.0f, 0.0f}}, kCylinderSegments);
+  disc(m, 1.0f, 0.5f, true, kCylinderSegments);
+  disc(m, -1.0f, 0.5f, false, kCylinderSegments);
   return m;
 }
 

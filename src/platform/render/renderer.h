@@ -5,8 +5,10 @@
 //
 // MeshRenderer draws one of the built-in meshes, sized like the engine's primitives and then
 // scaled by the transform: Box 1x1x1, Sphere diameter 1, Capsule diameter 1 and height 2 (along
-// Y), Cylinder diameter 1 and height 2 (along Y), Plane 10x10 on XZ facing +Y. All are centred
-// on the object.
+// Y), Cylinder diameter 1 and height 2 (along Y), Plane 10x10 on XZ facing +Y. The mesh sits at
+// `center` in the object's space, stretched by `size` (by default centred on the object, as is),
+// so one object can carry several parts (a car's body, cabin and lights) and a renderer's bounds
+// need not follow the object's scale (a traffic marker that watches a whole lane).
 #pragma once
 #include <string>
 
@@ -22,8 +24,12 @@ class Renderer : public Component {
   std::string texture;      // texture asset name (see texture.h); empty: plain colour
   bool castShadows = true;
   bool receiveShadows = true;
+  // Opaque meshes draw in rising order: big surfaces mostly hidden behind others (the ground, the
+  // water) go later, so only the part of them that shows gets shaded.
+  int drawOrder = 0;
 
-  // Bounds in the object's local space; the world bounds follow the transform.
+  // Bounds in the object's local space; the world bounds follow the transform (and are kept
+  // while neither moves: most renderers of a city never do).
   virtual Bounds localBounds() const = 0;
   virtual Bounds bounds() const;
   // Visible to at least one camera as of the last visibility stage.
@@ -41,6 +47,9 @@ class Renderer : public Component {
  private:
   friend class VisibilitySystem;
   bool visible_ = false;
+  mutable Bounds local_, world_;
+  mutable uint64_t boundsStamp_ = 0;  // the transform stamp world_ was made at
+  mutable bool boundsKept_ = false;
 };
 
 enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane };
@@ -55,8 +64,13 @@ class MeshRenderer : public Renderer {
   MeshKind mesh = MeshKind::Box;
   // Texture coordinates repeat this many times over each face (building windows, grids).
   Vec2 textureScale{1, 1};
+  // Where the mesh sits in the object's space and how it is stretched there.
+  Vec3 center{0, 0, 0};
+  Vec3 size{1, 1, 1};
 
   Bounds localBounds() const override;
+  // The mesh's own placement in the object's space (from `center` and `size`).
+  Mat4 meshMatrix() const;
   // Of the mesh's geometry (what the statistics overlay counts).
   int triangleCount() const;
   int vertexCount() const;

@@ -68,5 +68,39 @@ TEST(Transform, ChangeStampsSeeAncestorMoves) {
   EXPECT_TRUE(b.transform().changedSince(s));
 }
 
+TEST(Transform, TheKeptWorldMatrixFollowsEveryChangeUpTheChain) {
+  World w;
+  GameObject& a = w.createObject("A");
+  GameObject& b = w.createObject("B", &a.transform());
+  GameObject& c = w.createObject("C", &b.transform());
+  c.transform().setLocalPosition(Vec3(0, 0, 1));
+  auto worldOfC = [&] { return Vec3(c.transform().localToWorldMatrix()[3]); };
+  expectVec(worldOfC(), Vec3(0, 0, 1));
+  // Each change anywhere above shows at once, however often the matrix was asked for before.
+  struct Step {
+    const char* what;
+    void (*change)(GameObject& a, GameObject& b, GameObject& other);
+    Vec3 expected;
+  } steps[] = {
+      {"grandparent moves", [](GameObject& a, GameObject&, GameObject&) { a.transform().setPosition(Vec3(5, 0, 0)); },
+       Vec3(5, 0, 1)},
+      {"parent turns", [](GameObject&, GameObject& b, GameObject&) { b.transform().setLocalRotation(math::euler(0, 90, 0)); },
+       Vec3(6, 0, 0)},
+      {"grandparent grows", [](GameObject& a, GameObject&, GameObject&) { a.transform().setLocalScale(Vec3(2)); },
+       Vec3(7, 0, 0)},
+      {"parent moves under another", [](GameObject&, GameObject& b, GameObject& other) {
+         b.transform().setParent(&other.transform(), false);
+       }, Vec3(11, 0, 0)},
+  };
+  GameObject& other = w.createObject("Other");
+  other.transform().setPosition(Vec3(10, 0, 0));
+  for (const Step& s : steps) {
+    worldOfC();
+    s.change(a, b, other);
+    expectVec(worldOfC(), s.expected);
+    expectVec(c.transform().position(), s.expected);
+  }
+}
+
 }  // namespace
 }  // namespace vorn

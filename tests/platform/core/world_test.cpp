@@ -66,6 +66,37 @@ TEST_F(WorldTest, OneWholeFrameRunsInPipelineOrder) {
   EXPECT_EQ(world.findPath("Victim"), nullptr);
 }
 
+// Frame passes reach only what a type overrides, however it declares it.
+struct Quiet : Component {
+  VORN_COMPONENT(Quiet)
+};
+struct Hidden : Component {
+  VORN_COMPONENT(Hidden)  // leaves what follows private
+  void lateUpdate() override { journal().push_back("hidden.lateUpdate"); }
+};
+struct Walker : Component {
+  VORN_COMPONENT(Walker)
+ protected:
+  void update() override { journal().push_back(std::string(typeName()) + ".update"); }
+};
+struct Runner : Walker {
+  VORN_COMPONENT(Runner)
+ public:
+  void fixedUpdate() override { journal().push_back("Runner.fixedUpdate"); }
+};
+
+TEST_F(WorldTest, FramePassesReachTheHooksEachTypeOverrides) {
+  GameObject& o = world.createObject("O");
+  EXPECT_EQ(o.addComponent<Quiet>().frameHooks(), 0);
+  EXPECT_EQ(o.addComponent<Hidden>().frameHooks(), kHookLateUpdate);
+  EXPECT_EQ(o.addComponent<Walker>().frameHooks(), kHookUpdate);
+  EXPECT_EQ(o.addComponent<Runner>().frameHooks(), kHookUpdate | kHookFixedUpdate);
+  journal().clear();
+  world.step(0.02f);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"Runner.fixedUpdate", "Walker.update", "Runner.update",
+                                                 "hidden.lateUpdate"}));
+}
+
 TEST_F(WorldTest, ObjectCreatedInactiveIsCreatedOnFirstActivation) {
   GameObject& parent = world.createObject("Parent");
   parent.setActive(false);

@@ -68,6 +68,35 @@ TEST_F(VisibilityTest, MarkerEnteringAndLeavingViewReportsOnceEachWay) {
   EXPECT_FALSE(renderer->isVisible());
 }
 
+TEST_F(VisibilityTest, TheMeshsPlaceInItsObjectIsWhatIsSeenAndBoundsFollowEveryChange) {
+  GameObject& holder = world.createObject("Holder");
+  marker->transform().setParent(&holder.transform(), false);
+  place({0, 0, -10});  // the object stands behind the camera...
+  frame();
+  EXPECT_FALSE(renderer->isVisible());
+  struct Step {
+    const char* what;
+    void (*change)(MeshRenderer& r, GameObject& holder);
+    bool visible;
+    Vec3 centre;
+  } steps[] = {
+      {"mesh moved ahead", [](MeshRenderer& r, GameObject&) { r.center = Vec3(0, 0, 20); }, true, Vec3(0, 0, 10)},
+      {"mesh stretched back", [](MeshRenderer& r, GameObject&) { r.size = Vec3(1, 1, 10); }, true, Vec3(0, 0, 10)},
+      {"holder moved behind", [](MeshRenderer&, GameObject& h) { h.transform().setPosition(Vec3(0, 0, -30)); }, false,
+       Vec3(0, 0, -20)},
+      {"holder ahead, turned round", [](MeshRenderer&, GameObject& h) {
+         h.transform().setPositionAndRotation(Vec3(0, 0, 30), math::euler(0, 180, 0));
+       }, true, Vec3(0, 0, 20)},
+  };
+  for (const Step& s : steps) {
+    s.change(*renderer, holder);
+    frame();
+    EXPECT_EQ(renderer->isVisible(), s.visible) << s.what;
+    EXPECT_LT(glm::distance(renderer->bounds().center, s.centre), 1e-3f) << s.what;
+  }
+  EXPECT_NEAR(renderer->bounds().extents.z, 5.0f, 1e-4f);
+}
+
 TEST_F(VisibilityTest, BoundsTouchingTheFrustumEdgeCount) {
   // 60 degree vertical fov, 16:9: at z = 10 the half width is 10 * tan(30deg) * 16/9 = 10.26.
   struct Case {

@@ -39,8 +39,10 @@ bool ScenePass::init(bool gles, std::string& error) {
 
   glGenTextures(1, &shadowTex_);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
-               GL_UNSIGNED_INT, nullptr);
+  // 16 bits are millimetres over the shadow volume's couple of hundred metres: plenty, at half
+  // the memory of 24 (which a software rasteriser stores in 32).
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -65,22 +67,36 @@ bool ScenePass::init(bool gles, std::string& error) {
 void ScenePass::collect(World& world, TextureCache& textures) {
   uploaded_ = nullptr;
   for (Batch& b : batches_) b.items.clear();
+  // A city names a handful of textures thousands of times: look each name up once a frame.
+  std::vector<std::pair<const std::string*, GLuint>> looked;
+  auto textureOf = [&](const std::string& name) {
+    for (auto& [n, id] : looked)
+      if (*n == name) return id;
+    GLuint id = textures.get(world, name);
+    looked.emplace_back(&name, id);
+    return id;
+  };
   for (Renderer* r : VisibilitySystem::of(world).renderers()) {
     auto* mr = dynamic_cast<MeshRenderer*>(r);
     if (!mr || !takesPart(*mr)) continue;
-    GLuint tex = textures.get(world, mr->texture);
+    GLuint tex = textureOf(mr->texture);
     bool transparent = mr->isTransparent();
-    Mat4 model = mr->transform().localToWorldMatrix();
+    Mat4 model = mr->transform().localToWorldMatrix() * mr->meshMatrix();
     bool mirrored = glm::determinant(Mat3(model)) < 0;
     uint64_t key = (static_cast<uint64_t>(tex) << 8) | (static_cast<uint64_t>(mr->mesh) << 2) |
                    (mirrored ? 2 : 0) | (transparent ? 1 : 0);
-    auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
-    if (added) batches_.push_back({mr->mesh, tex, transparent, mirrored, {}});
+    auto [it, added] = batchIndex_.try_emplace(BatchKey{key, mr->drawOrder}, batches_.size());
+    if (added) {
+      batches_.push_back({mr->mesh, tex, transparent, mirrored, mr->drawOrder, {}});
+      batchOrder_.push_back(batches_.size() - 1);
+      std::stable_sort(batchOrder_.begin(), batchOrder_.end(),
+                       [&](size_t a, size_t b) { return batches_[a].drawOrder < batches_[b].drawOrder; });
+    }
     Item item;
     item.instance.model = model;
     item.instance.color = {mr->color.r, mr->color.g, mr->color.b, mr->color.a};
     item.instance.extra = {mr->textureScale.x, mr->textureScale.y, mr->receiveShadows ? 1.0f : 0.0f, 0};
-    item.bounds = mr->localBounds().transformed(item.instance.model);
+    item.bounds = mr->bounds();
     item.layerBit = layerBit(mr->gameObject().layer());
     item.casts = mr->castShadows && mr->color.a >= 0.5f;
     batches_[it->second].items.push_back(item);
@@ -113,7 +129,8 @@ void ScenePass::prepare(World& world, const View& view, bool withShadows, Prepar
 }
 
 void ScenePass::prepareBatches(const View& view, bool transparent, PreparedView& out) {
-  for (const Batch& b : batches_) {
+  for (size_t index : batchOrder_) {
+    const Batch& b = batches_[index];
     if (b.transparent != transparent || b.items.empty()) continue;
     size_t first = out.instances.size();
     sorted_.clear();
@@ -156,17 +173,18 @@ void ScenePass::prepareShadows(World& world, const View& view, PreparedView& out
   out.lightViewProj = proj * lightView;
   out.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
   Frustum lightFrustum(out.lightViewProj);
-  for (int k = 0; k < 5; ++k) {
-    size_t first = out.casters.size();
-    for (const Batch& b : batches_) {
-      if (static_cast<int>(b.kind) != k) continue;
-      for (const Item& it : b.items)
-        if (it.casts && (it.layerBit & view.cullingMask) && lightFrustum.intersects(it.bounds))
-          out.casters.push_back(it.instance);
+  for (int k = 0; k < 5; ++k)
+    for (bool mirrored : {false, true}) {
+      size_t first = out.casters.size();
+      for (const Batch& b : batches_) {
+        if (static_cast<int>(b.kind) != k || b.mirrored != mirrored) continue;
+        for (const Item& it : b.items)
+          if (it.casts && (it.layerBit & view.cullingMask) && lightFrustum.intersects(it.bounds))
+            out.casters.push_back(it.instance);
+      }
+      if (out.casters.size() > first)
+        out.casterRanges.push_back({static_cast<MeshKind>(k), 0, first, out.casters.size() - first, mirrored});
     }
-    if (out.casters.size() > first)
-      out.casterRanges.push_back({static_cast<MeshKind>(k), 0, first, out.casters.size() - first});
-  }
   out.shadows = true;
 }
 
@@ -184,11 +202,16 @@ void ScenePass::submitShadows(const PreparedView& p, RenderStats& stats) {
   glDisable(GL_BLEND);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
+  // Only the faces turned to the sun: the far side of a closed mesh never shows in the map, and
+  // half the triangles is half the rasteriser's work.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   meshes_->upload(p.casters);
   depth_.use();
   depth_.set("uLightViewProj", p.lightViewProj);
   stats.shadowCasters += static_cast<int>(p.casters.size());
   for (const DrawRange& r : p.casterRanges) {
+    glFrontFace(r.mirrored ? GL_CCW : GL_CW);
     meshes_->draw(r.kind, r.first, r.count);
     ++stats.drawCalls;
     ++stats.meshDrawCalls;
@@ -233,7 +256,6 @@ void ScenePass::setLighting(const PreparedView& p) {
   lit_.set("uLightColor", l.color);
   lit_.set("uShadowOn", shadowValid_ ? 1.0f : 0.0f);
   lit_.set("uShadowStrength", p.shadowStrength);
-  lit_.set("uShadowTexel", 1.0f / static_cast<float>(shadowSize_));
   lit_.set("uTex", 0);
   lit_.set("uShadow", 1);
   glActiveTexture(GL_TEXTURE1);

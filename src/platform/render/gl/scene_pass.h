@@ -84,6 +84,7 @@ class ScenePass {
     GLuint texture;
     bool transparent;
     bool mirrored;
+    int drawOrder;
     std::vector<Item> items;
   };
   void prepareBatches(const View& view, bool transparent, PreparedView& out);
@@ -98,7 +99,16 @@ class ScenePass {
   std::unique_ptr<GpuMeshes> meshes_;
   Ref<Light> sun_;
   std::vector<Batch> batches_;
-  std::unordered_map<uint64_t, size_t> batchIndex_;
+  struct BatchKey {
+    uint64_t look;
+    int drawOrder;
+    bool operator==(const BatchKey&) const = default;
+  };
+  struct BatchKeyHash {
+    size_t operator()(const BatchKey& k) const { return std::hash<uint64_t>()(k.look) ^ static_cast<size_t>(k.drawOrder) * 0x9e3779b9u; }
+  };
+  std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex_;
+  std::vector<size_t> batchOrder_;  // batches by draw order
   std::vector<std::pair<float, const Item*>> sorted_;
   const PreparedView* uploaded_ = nullptr;  // whose instances the GPU buffer holds
   GLuint shadowFbo_ = 0, shadowTex_ = 0;

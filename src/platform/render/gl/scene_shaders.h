@@ -4,6 +4,9 @@
 
 namespace vorn::gl::shaders {
 
+// Per-instance values reach the fragments flat and the light-space position is found per
+// fragment, only where the sun shines: few values interpolated means little set-up per triangle,
+// which is most of what a software rasteriser spends on a city of small meshes.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -15,13 +18,11 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iExtra;
 uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vColor;
-out vec4 vLight;
-out float vReceive;
+flat out vec4 vColor;
+flat out float vReceive;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPos, 1.0);
@@ -29,7 +30,6 @@ void main() {
   vNormal = mat3(model) * aNormal;
   vUv = aUv * iExtra.xy;
   vColor = iColor;
-  vLight = uLightViewProj * world;
   vReceive = iExtra.z;
   gl_Position = uViewProj * world;
 }
@@ -39,17 +39,16 @@ inline constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
-in vec4 vLight;
-in float vReceive;
+flat in vec4 vColor;
+flat in float vReceive;
 uniform sampler2D uTex;
 uniform sampler2DShadow uShadow;
+uniform mat4 uLightViewProj;
 uniform vec3 uLightDir;      // the direction light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uShadowStrength;
 uniform float uShadowOn;
-uniform float uShadowTexel;
 uniform vec3 uFogColor;
 uniform vec2 uFog;           // start, end (end <= start: no fog)
 uniform vec3 uEye;
@@ -57,16 +56,14 @@ out vec4 fragColor;
 
 float shadowFactor(vec3 n) {
   if (uShadowOn < 0.5 || vReceive < 0.5) return 1.0;
-  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  vec4 light = uLightViewProj * vec4(vWorld, 1.0);
+  vec3 p = light.xyz / light.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float slope = 1.0 - clamp(dot(n, -uLightDir), 0.0, 1.0);
   float ref = p.z - (0.0015 + 0.004 * slope);
-  // Percentage-closer filtering: four filtered 2x2 compares spread over a 3x3 texel footprint.
-  vec2 o = vec2(uShadowTexel * 0.75);
-  float lit = 0.25 * (texture(uShadow, vec3(p.xy + vec2(-o.x, -o.y), ref)) +
-                      texture(uShadow, vec3(p.xy + vec2(o.x, -o.y), ref)) +
-                      texture(uShadow, vec3(p.xy + vec2(-o.x, o.y), ref)) +
-                      texture(uShadow, vec3(p.xy + vec2(o.x, o.y), ref)));
+  // One filtered 2x2 percentage-closer compare: soft enough at a decimetre a texel, and a
+  // software rasteriser spent a sixth of a city frame on three more taps.
+  float lit = texture(uShadow, vec3(p.xy, ref));
   return mix(1.0 - uShadowStrength, 1.0, lit);
 }
 

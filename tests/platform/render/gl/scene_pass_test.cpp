@@ -110,6 +110,25 @@ TEST_F(ScenePassTest, OpaqueNearToFarAndGlassFarToNear) {
   EXPECT_GT(zOf(t.first + 1), zOf(t.first + 2));
 }
 
+TEST_F(ScenePassTest, GroundDrawsLastAndAMeshSitsWhereItsRendererPutsIt) {
+  MeshRenderer& ground = add(MeshKind::Box, {0, -1, 20}, {1, 1, 1, 1}, "grid");
+  ground.drawOrder = 1;
+  add(MeshKind::Box, {0, 0, 30});
+  MeshRenderer& tower = add(MeshKind::Box, {2, 0, 30}, {1, 1, 1, 1}, "windows");
+  tower.center = Vec3(0, 5, 0);
+  tower.size = Vec3(4, 10, 4);
+  PreparedView p = prepare();
+  ASSERT_EQ(p.opaque.size(), 3u);
+  EXPECT_FLOAT_EQ(p.instances[p.opaque.back().first].model[3].y, -1.0f);  // drawn after the others
+  const Mat4* placed = nullptr;
+  for (const DrawRange& r : p.opaque)
+    if (p.instances[r.first].model[3].x == 2.0f) placed = &p.instances[r.first].model;
+  ASSERT_NE(placed, nullptr);
+  EXPECT_FLOAT_EQ((*placed)[3].y, 5.0f);
+  EXPECT_FLOAT_EQ((*placed)[1].y, 10.0f);
+  EXPECT_FLOAT_EQ((*placed)[0].x, 4.0f);
+}
+
 TEST_F(ScenePassTest, ShadowCastersFollowTheirFlags) {
   add(MeshKind::Box, {0, 0, 10});
   add(MeshKind::Box, {2, 0, 10}).castShadows = false;
