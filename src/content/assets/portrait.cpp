@@ -145,7 +145,10 @@ Portraits paintAll() {
 }
 
 Baked<Portraits>& baked() {
-  static Baked<Portraits> b(paintAll);
+  static Baked<Portraits> b(paintAll, [] {
+    heroSkins();
+    humanSkeleton();
+  });
   return b;
 }
 }  // namespace

@@ -49,20 +49,28 @@ class MainMenu : public ::testing::Test {
 };
 
 TEST_F(MainMenu, ButtonsSwitchPanelsAsTheirNamesSay) {
+  // The buttons by name (a table of member pointers trips GCC's vptr sanitizer).
+  auto press = [this](const std::string& button) {
+    if (button == "Shop") controller->Shop_BTN();
+    else if (button == "Home") controller->Home_BTN();
+    else if (button == "GetCoins") controller->GetCoins_BTN();
+    else if (button == "CloseAll") controller->CloseAll();
+    else FAIL() << "no button " << button;
+  };
   struct Case {
-    std::vector<void (MainUIController::*)()> presses;
+    std::vector<std::string> presses;
     const char* shown;
   } cases[] = {
-      {{&MainUIController::Shop_BTN}, "Shop"},
-      {{&MainUIController::Shop_BTN, &MainUIController::Home_BTN}, "Title"},
-      {{&MainUIController::Shop_BTN, &MainUIController::GetCoins_BTN}, "Shop Rewards"},
-      {{&MainUIController::GetCoins_BTN, &MainUIController::Shop_BTN}, "Shop"},
-      {{&MainUIController::GetCoins_BTN, &MainUIController::CloseAll}, ""},
+      {{"Shop"}, "Shop"},
+      {{"Shop", "Home"}, "Title"},
+      {{"Shop", "GetCoins"}, "Shop Rewards"},
+      {{"GetCoins", "Shop"}, "Shop"},
+      {{"GetCoins", "CloseAll"}, ""},
   };
   for (const Case& c : cases) {
-    controller->Home_BTN();
-    for (auto press : c.presses) (controller->*press)();
-    EXPECT_EQ(shown(), c.shown) << c.shown;
+    press("Home");
+    for (const std::string& button : c.presses) press(button);
+    EXPECT_EQ(shown(), c.shown) << ::testing::PrintToString(c.presses);
   }
 }
 
