@@ -3,8 +3,10 @@
 // meshes, in world space, for the bodies, the street and the things hung in the world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -72,18 +74,20 @@ bool overlapInPlane(const Tri& a, const Tri& b) {
   return true;
 }
 
-// Pairs of meshes with same-facing faces less than a millimetre apart that overlap.
-std::vector<std::string> coplanarPairs(const std::vector<Tri>& tris) {
+// Pairs of meshes with same-facing faces less than a millimetre apart that overlap. Only faces
+// whose planes lie that close to the origin's distance can qualify, so a sweep along it keeps
+// the whole city's triangles from being compared pair by pair.
+std::vector<std::string> coplanarPairs(std::vector<Tri> tris) {
+  constexpr float kApart = 1e-3f;
+  std::sort(tris.begin(), tris.end(), [](const Tri& a, const Tri& b) { return a.d < b.d; });
   std::vector<std::string> found;
-  std::vector<std::pair<const MeshRenderer*, const MeshRenderer*>> seen;
+  std::set<std::pair<const MeshRenderer*, const MeshRenderer*>> seen;
   for (size_t i = 0; i < tris.size(); ++i)
-    for (size_t j = i + 1; j < tris.size(); ++j) {
+    for (size_t j = i + 1; j < tris.size() && tris[j].d - tris[i].d <= kApart; ++j) {
       const Tri &a = tris[i], &b = tris[j];
-      if (a.owner == b.owner || glm::dot(a.n, b.n) < 0.9999f || std::fabs(a.d - b.d) > 1e-3f) continue;
+      if (a.owner == b.owner || glm::dot(a.n, b.n) < 0.9999f) continue;
       if (!overlapInPlane(a, b)) continue;
-      auto key = std::make_pair(std::min(a.owner, b.owner), std::max(a.owner, b.owner));
-      if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
-      seen.push_back(key);
+      if (!seen.insert(std::minmax(a.owner, b.owner)).second) continue;
       std::ostringstream s;
       s << a.owner->gameObject().path() << " and " << b.owner->gameObject().path() << " share a face plane";
       found.push_back(s.str());

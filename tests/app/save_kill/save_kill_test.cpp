@@ -33,8 +33,13 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRounds = 220;
-constexpr int kKillsAtLeast = 200;
+// The sanitizer build starts the game some fifteen times slower: fewer rounds there, where the
+// point is what the sanitizers see, not the count of kills.
+#ifndef VORN_SAVE_KILL_ROUNDS
+#define VORN_SAVE_KILL_ROUNDS 220
+#endif
+constexpr int kRounds = VORN_SAVE_KILL_ROUNDS;
+constexpr int kKillsAtLeast = kRounds * 10 / 11;
 constexpr const char* kBalanceKey = "money";
 
 // Key -> value as the store holds it: "t:<text>" or "b:1" / "b:0".
