@@ -23,6 +23,7 @@ using Shape = std::function<float(float x, float y)>;
 std::shared_ptr<Texture> paint(int size, const Shape& shape) {
   auto t = std::make_shared<Texture>();
   t->width = t->height = size;
+  t->tiles = false;
   t->rgba.assign(size_t(size) * size * 4, 255);
   const float pixel = 2.0f / static_cast<float>(size);
   for (int row = 0; row < size; ++row)
@@ -32,6 +33,21 @@ std::shared_ptr<Texture> paint(int size, const Shape& shape) {
       float a = std::clamp(0.5f - shape(x, y) / pixel, 0.0f, 1.0f);
       t->rgba[(size_t(row) * size + size_t(col)) * 4 + 3] = static_cast<uint8_t>(std::lround(a * 255));
     }
+  return t;
+}
+
+// A smooth vertical fall-off: one image, so no band edges show where bands would overlap.
+std::shared_ptr<Texture> fade() {
+  constexpr int kW = 4, kH = 128;
+  auto t = std::make_shared<Texture>();
+  t->width = kW;
+  t->height = kH;
+  t->tiles = false;
+  t->rgba.assign(size_t(kW) * kH * 4, 255);
+  for (int row = 0; row < kH; ++row) {
+    const float a = (static_cast<float>(row) + 0.5f) / kH;  // rows from the top
+    for (int col = 0; col < kW; ++col) t->rgba[(size_t(row) * kW + size_t(col)) * 4 + 3] = static_cast<uint8_t>(std::lround(a * 255));
+  }
   return t;
 }
 
@@ -138,7 +154,7 @@ Icons paintAll() {
     const char* name;
     float (*shape)(float, float);
   };
-  Icons out{{icon::kRounded, paint(64, rounded)}, {icon::kOutline, paint(64, outline)}};
+  Icons out{{icon::kRounded, paint(64, rounded)}, {icon::kOutline, paint(64, outline)}, {icon::kFade, fade()}};
   for (const Entry& e :
        {Entry{icon::kGear, gear}, Entry{icon::kCheck, check}, Entry{icon::kShare, share}, Entry{icon::kMusic, music},
         Entry{icon::kSpeaker, speaker}, Entry{icon::kSlash, slash}, Entry{icon::kPlay, play}, Entry{icon::kBack, back},

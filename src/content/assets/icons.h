@@ -9,6 +9,7 @@ namespace icon {
 inline constexpr const char* kRounded = "ui/rounded";  // slice it with this border:
 inline constexpr float kRoundedBorder = 0.4375f;       // 28 of its 64 pixels
 inline constexpr const char* kOutline = "ui/outline";  // its edge alone, sliced the same way
+inline constexpr const char* kFade = "ui/fade";  // opaque at the bottom, clear at the top
 inline constexpr const char* kGear = "icon/gear";
 inline constexpr const char* kCheck = "icon/check";
 inline constexpr const char* kShare = "icon/share";

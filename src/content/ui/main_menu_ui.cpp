@@ -33,14 +33,8 @@ GameObject& titlePanel(World& world, GameObject& canvas, GameObject& menu) {
   GameObject& title = element(world, canvas, "Title");
   title.getComponent<UiRect>()->stretch();
   // A dark fall-off towards the bottom for the buttons to stand on.
-  constexpr int kBands = 12;
-  for (int i = 0; i < kBands; ++i) {
-    const float h = 620.0f / kBands;
-    GameObject& band =
-        placed(world, title, "Shade", kBottomCentre, {0, h * (static_cast<float>(i) + 0.5f)}, {1920, h + 1});
-    const float a = 0.62f * (1.0f - static_cast<float>(i) / kBands);
-    image(band, Color(0.01f, 0.02f, 0.05f, a)).raycastTarget = false;
-  }
+  GameObject& shade = placed(world, title, "Shade", kBottomCentre, {0, 310}, {1920, 620});
+  image(shade, Color(0.01f, 0.02f, 0.05f, 0.62f), icon::kFade).raycastTarget = false;
   logo(world, title);
   GameObject& play = menuButton(world, title, "Start", kCentre, {0, -90}, {600, 170}, "PLAY", 92, colour::kGold,
                                 colour::kInk, icon::kPlay);

@@ -17,6 +17,8 @@ struct Texture {
   int height = 0;
   std::vector<uint8_t> rgba;  // rows from the top, 4 bytes a pixel
   uint64_t version = 1;       // bump after changing pixels so the GPU copy is refreshed
+  bool tiles = true;          // false: a picture drawn once (a sprite), its edges clamped, so
+                              // its top row never blends into its bottom one
 
   static std::shared_ptr<Texture> solid(int w, int h, uint32_t rgba);
 };

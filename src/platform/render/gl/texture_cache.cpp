@@ -35,7 +35,7 @@ GLuint TextureCache::get(const std::shared_ptr<Texture>& t) {
   if (e.id) glDeleteTextures(1, &e.id);
   e.texture = t;
   e.version = t->version;
-  e.id = upload(*t, true);
+  e.id = upload(*t, t->tiles);
   return e.id;
 }
 
