@@ -108,7 +108,9 @@ TEST_F(City, BuildingsOfManyShapesAndHeightsStandOnTheirBlocksAsWallsAndRoofs) {
     EXPECT_TRUE(box && !box->isTrigger());
     auto renderers = o.getComponents<MeshRenderer>();
     EXPECT_GE(renderers.size(), 2u);
-    if (renderers.size() >= 2) EXPECT_NE(renderers[0]->color, renderers[1]->color);
+    if (renderers.size() >= 2) {
+      EXPECT_NE(renderers[0]->color, renderers[1]->color);
+    }
     return true;
   });
   size_t parts = 0;

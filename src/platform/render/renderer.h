@@ -47,6 +47,7 @@ class Renderer : public Component {
  private:
   friend class VisibilitySystem;
   bool visible_ = false;
+  size_t slot_ = 0;  // where the visibility system keeps it
   mutable Bounds local_, world_;
   mutable uint64_t boundsStamp_ = 0;  // the transform stamp world_ was made at
   mutable bool boundsKept_ = false;

@@ -16,7 +16,34 @@ VisibilitySystem& VisibilitySystem::of(World& world) {
   return world.addService(std::make_shared<VisibilitySystem>());
 }
 
-void VisibilitySystem::remove(Renderer& r) { std::erase(renderers_, &r); }
+void VisibilitySystem::add(Renderer& r) {
+  r.slot_ = renderers_.size();
+  renderers_.push_back(&r);
+}
+
+void VisibilitySystem::remove(Renderer& r) {
+  if (r.slot_ < renderers_.size() && renderers_[r.slot_] == &r) {
+    renderers_[r.slot_] = nullptr;
+    ++holes_;
+  }
+}
+
+void VisibilitySystem::compact() const {
+  if (holes_ == 0) return;
+  size_t n = 0;
+  for (Renderer* r : renderers_)
+    if (r) {
+      r->slot_ = n;
+      renderers_[n++] = r;
+    }
+  renderers_.resize(n);
+  holes_ = 0;
+}
+
+const std::vector<Renderer*>& VisibilitySystem::renderers() const {
+  compact();
+  return renderers_;
+}
 void VisibilitySystem::remove(Camera& c) { std::erase(cameras_, &c); }
 
 std::vector<Camera*> VisibilitySystem::activeCameras() const {
@@ -36,6 +63,7 @@ void VisibilitySystem::update() {
   for (Camera* c : activeCameras()) views.push_back({c->frustum(), c->cullingMask});
 
   // Decide every change first: the reports may create or destroy renderers.
+  compact();
   std::vector<std::pair<Renderer*, bool>> changes;
   for (Renderer* r : renderers_) {
     bool seen = false;

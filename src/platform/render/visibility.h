@@ -16,7 +16,7 @@ class VisibilitySystem {
   // The world's system, added on first use (renderers register even before install()).
   static VisibilitySystem& of(World& world);
 
-  void add(Renderer& r) { renderers_.push_back(&r); }
+  void add(Renderer& r);
   void remove(Renderer& r);
   void add(Camera& c) { cameras_.push_back(&c); }
   void remove(Camera& c);
@@ -29,11 +29,15 @@ class VisibilitySystem {
   // Active and enabled cameras, lowest depth first.
   std::vector<Camera*> activeCameras() const;
   // Every live renderer (registration order).
-  const std::vector<Renderer*>& renderers() const { return renderers_; }
+  const std::vector<Renderer*>& renderers() const;
 
  private:
   static void report(Renderer& r, bool visible);
-  std::vector<Renderer*> renderers_;
+  void compact() const;
+  // A removed renderer leaves a hole, closed at the next read: removing all of a big scene's
+  // renderers one by one costs no more than one pass over them.
+  mutable std::vector<Renderer*> renderers_;
+  mutable size_t holes_ = 0;
   std::vector<Camera*> cameras_;
 };
 

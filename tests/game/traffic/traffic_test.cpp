@@ -292,7 +292,9 @@ TEST_F(Follower, WheelsRollAsFarAsTheCarDrives) {
     Quat roll = wheel.transform().localRotation() * glm::inverse(rest);
     EXPECT_NEAR(glm::degrees(glm::angle(roll)), c.rolled, 1e-2f) << c.drive;
     Vec3 axis = glm::axis(roll);
-    if (c.rolled > 0) EXPECT_NEAR(std::abs(axis.x), 1.0f, 1e-4f);
+    if (c.rolled > 0) {
+      EXPECT_NEAR(std::abs(axis.x), 1.0f, 1e-4f);
+    }
   }
 }
 

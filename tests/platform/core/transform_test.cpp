@@ -82,14 +82,14 @@ TEST(Transform, TheKeptWorldMatrixFollowsEveryChangeUpTheChain) {
     void (*change)(GameObject& a, GameObject& b, GameObject& other);
     Vec3 expected;
   } steps[] = {
-      {"grandparent moves", [](GameObject& a, GameObject&, GameObject&) { a.transform().setPosition(Vec3(5, 0, 0)); },
+      {"grandparent moves", [](GameObject& top, GameObject&, GameObject&) { top.transform().setPosition(Vec3(5, 0, 0)); },
        Vec3(5, 0, 1)},
-      {"parent turns", [](GameObject&, GameObject& b, GameObject&) { b.transform().setLocalRotation(math::euler(0, 90, 0)); },
+      {"parent turns", [](GameObject&, GameObject& mid, GameObject&) { mid.transform().setLocalRotation(math::euler(0, 90, 0)); },
        Vec3(6, 0, 0)},
-      {"grandparent grows", [](GameObject& a, GameObject&, GameObject&) { a.transform().setLocalScale(Vec3(2)); },
+      {"grandparent grows", [](GameObject& top, GameObject&, GameObject&) { top.transform().setLocalScale(Vec3(2)); },
        Vec3(7, 0, 0)},
-      {"parent moves under another", [](GameObject&, GameObject& b, GameObject& other) {
-         b.transform().setParent(&other.transform(), false);
+      {"parent moves under another", [](GameObject&, GameObject& mid, GameObject& other) {
+         mid.transform().setParent(&other.transform(), false);
        }, Vec3(11, 0, 0)},
   };
   GameObject& other = w.createObject("Other");
