@@ -81,12 +81,13 @@ GameObject& settingsDialog(World& world, GameObject& canvas) {
   GameObject& dialog = element(world, canvas, "SettingsDialog");
   dialog.getComponent<UiRect>()->stretch();
   veil(world, dialog);
-  GameObject& box = panel(world, dialog, "Panel", kCentre, {0, 0}, {1560, 880}, colour::kPanel, 40);
+  // Clear of the logo at the top of the screen.
+  GameObject& box = panel(world, dialog, "Panel", kCentre, {0, -50}, {1560, 760}, colour::kPanel, 40);
   text(world, box, "Heading", kTopCentre, {0, -85}, {800, 110}, "SETTINGS", 84, colour::kGold, true);
   // Two columns of rows; the toggles are the objects named "MUSIC", "SFX", "RUMBLE" and
   // "LEFTHANDED".
   constexpr float kLeft = -390, kRight = 390;
-  constexpr float kRows[] = {185, 45, -95};
+  constexpr float kRows[] = {170, 40, -90};
   Faces music = toggleRow(world, box, dialog, "SettingsController", SettingsController::kMusic, "Music", icon::kMusic,
                           {kLeft, kRows[0]});
   Faces sfx = toggleRow(world, box, dialog, "SettingsController", SettingsController::kSfx, "Sound effects",
@@ -99,10 +100,10 @@ GameObject& settingsDialog(World& world, GameObject& canvas) {
   sensitivityRow(world, box, dialog, comfort, {kRight, kRows[1]});
   GameObject& arrange = menuButton(world, box, "ArrangeControls", kCentre, {kRight + 30, kRows[2]}, {640, 110},
                                    "ARRANGE CONTROLS", 46, colour::kBlue, colour::kWhite, icon::kMove);
-  GameObject& menu = menuButton(world, box, "MainMenu", kBottomCentre, {-210, 100}, {380, 130}, "MENU", 54,
+  GameObject& menu = menuButton(world, box, "MainMenu", kBottomCentre, {-210, 95}, {380, 130}, "MENU", 54,
                                 colour::kRed, colour::kWhite, icon::kHome);
   onClick(menu, dialog, "SettingsController", "Main_menu");
-  GameObject& resume = menuButton(world, box, "Resume", kBottomCentre, {210, 100}, {380, 130}, "RESUME", 50,
+  GameObject& resume = menuButton(world, box, "Resume", kBottomCentre, {210, 95}, {380, 130}, "RESUME", 50,
                                   colour::kGold, colour::kInk, icon::kPlay);
   onClick(resume, dialog, "SettingsController", "close_dialog");
   auto& settings = dialog.addComponent<SettingsController>();
@@ -149,13 +150,16 @@ void standIn(World& world, GameObject& mode, const ArrangedControl& c) {
 GameObject& layoutMode(World& world, GameObject& canvas, GameObject& dialog) {
   GameObject& mode = element(world, canvas, "ControlsLayout");
   mode.getComponent<UiRect>()->stretch();
-  image(mode, Color(0.01f, 0.02f, 0.05f, 0.55f));
+  // The mode takes every pointer itself (its stand-ins are only pictures).
+  image(mode, Color(0, 0, 0, 0));
+  veil(world, mode, Color(0.01f, 0.02f, 0.05f, 0.6f)).getComponent<Image>()->raycastTarget = false;
   for (const ArrangedControl& c : ControlLayout::controls()) standIn(world, mode, c);
-  text(world, mode, "Title", kTopCentre, {0, -70}, {1200, 100}, "MOVE AND RESIZE CONTROLS", 64, colour::kGold, true);
-  GameObject& reset = menuButton(world, mode, "Reset", kTopCentre, {-220, -180}, {360, 110}, "RESET", 50,
+  // Below the heads-up display, above the controls' default places.
+  text(world, mode, "Title", kTopCentre, {0, -270}, {1400, 100}, "MOVE AND RESIZE CONTROLS", 64, colour::kGold, true);
+  GameObject& reset = menuButton(world, mode, "Reset", kTopCentre, {-220, -390}, {360, 110}, "RESET", 50,
                                  colour::kRed, colour::kWhite, icon::kBack);
   onClick(reset, mode, "ControlsLayoutEditor", "reset_layout");
-  GameObject& done = menuButton(world, mode, "Done", kTopCentre, {220, -180}, {360, 110}, "DONE", 50, colour::kGold,
+  GameObject& done = menuButton(world, mode, "Done", kTopCentre, {220, -390}, {360, 110}, "DONE", 50, colour::kGold,
                                 colour::kInk, icon::kCheck);
   onClick(done, mode, "ControlsLayoutEditor", "close_layout");
   auto& editor = mode.addComponent<ControlsLayoutEditor>();

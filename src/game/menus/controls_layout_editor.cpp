@@ -25,6 +25,11 @@ void ControlsLayoutEditor::open_layout() {
   fingers_.clear();
   changed_ = false;
   if (GameObject* d = settingsDialog.get()) d->setActive(false);
+  // The stand-ins take the live controls' places: two of each would only confuse.
+  if (GameObject& live = layout->gameObject(); live.activeSelf()) {
+    live.setActive(false);
+    hiddenControls_ = &live;
+  }
   gameObject().setActive(true);
   showHandles();
 }
@@ -33,6 +38,8 @@ void ControlsLayoutEditor::close_layout() {
   keep();
   fingers_.clear();
   gameObject().setActive(false);
+  if (GameObject* live = hiddenControls_.get()) live->setActive(true);
+  hiddenControls_ = {};
   if (GameObject* d = settingsDialog.get()) d->setActive(true);
 }
 

@@ -59,6 +59,7 @@ class ControlsLayoutEditor : public Component, public PointerHandler {
   void showHandles();
 
   Ref<ControlsLayout> layout_;
+  ObjectRef hiddenControls_;  // the live controls, hidden under their stand-ins
   ControlLayout shown_;
   std::vector<Finger> fingers_;
   bool changed_ = false;
