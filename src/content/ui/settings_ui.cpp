@@ -152,7 +152,7 @@ GameObject& layoutMode(World& world, GameObject& canvas, GameObject& dialog) {
   mode.getComponent<UiRect>()->stretch();
   // The mode takes every pointer itself (its stand-ins are only pictures).
   image(mode, Color(0, 0, 0, 0));
-  veil(world, mode, Color(0.01f, 0.02f, 0.05f, 0.6f)).getComponent<Image>()->raycastTarget = false;
+  veil(world, mode, Color(0.01f, 0.02f, 0.05f, 0.7f)).getComponent<Image>()->raycastTarget = false;
   for (const ArrangedControl& c : ControlLayout::controls()) standIn(world, mode, c);
   // Below the heads-up display, above the controls' default places.
   text(world, mode, "Title", kTopCentre, {0, -270}, {1400, 100}, "MOVE AND RESIZE CONTROLS", 64, colour::kGold, true);

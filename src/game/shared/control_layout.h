@@ -30,7 +30,7 @@ struct ArrangedControl {
 
 class ControlLayout {
  public:
-  static constexpr float kMinSize = 110;
+  static constexpr float kMinSize = 70;
   static constexpr float kMaxSize = 440;
   static constexpr float kMargin = 8;  // kept clear at the screen's edges, reference units
 
