@@ -9,7 +9,7 @@ namespace vorn {
 
 bool Haptics::rumble(float strength, float seconds) {
   strength = std::clamp(strength, 0.0f, 1.0f);
-  if (!backend_ || strength <= 0 || !(seconds > 0)) return false;
+  if (!backend_ || !(strength > 0) || !(seconds > 0)) return false;  // NaN too
   // Real time: a rumble on the hero's end plays on while the game's time stands still.
   const double now = world_.time().unscaledTime;
   const double until = now + seconds;
