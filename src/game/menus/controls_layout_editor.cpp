@@ -1,10 +1,12 @@
 #include "game/menus/controls_layout_editor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/shared/controls_layout.h"
 #include "platform/core/type_registry.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 
 namespace vorn {
@@ -173,9 +175,14 @@ void ControlsLayoutEditor::showHandles() {
     if (!handle) continue;
     const ControlPlace& p = shown_.items[i].place;
     if (UiRect* r = handle->getComponent<UiRect>()) r->place({0, 0}, p.centre * canvas, {p.size, p.size});
-    for (size_t c = 0; c < handle->transform().childCount(); ++c)
-      if (GameObject& o = handle->transform().child(c).gameObject(); o.name() == "Grip")
-        o.setActive(static_cast<int>(i) == selected);
+    for (size_t c = 0; c < handle->transform().childCount(); ++c) {
+      GameObject& o = handle->transform().child(c).gameObject();
+      if (o.name() == "Grip") o.setActive(static_cast<int>(i) == selected);
+      // The caption and the joystick's knob keep their share of the control, as in play.
+      if (Text* t = o.getComponent<Text>()) t->fontSize = std::max(1, static_cast<int>(std::lround(p.size * kCaptionShare)));
+      if (o.name() == "Handle")
+        if (UiRect* r = o.getComponent<UiRect>()) r->sizeDelta = Vec2(p.size, p.size) * kKnobShare;
+    }
   }
 }
 

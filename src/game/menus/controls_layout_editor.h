@@ -22,6 +22,8 @@ class ControlsLayoutEditor : public Component, public PointerHandler {
 
  public:
   static constexpr float kGripSize = 64;  // reference units
+  static constexpr float kCaptionShare = 0.2f;   // a caption's size, of its control's
+  static constexpr float kKnobShare = 0.44f;     // the joystick knob's, of the joystick's
 
   void lateUpdate() override;
   void onPointerDown(const PointerEvent& e) override;

@@ -1,5 +1,7 @@
 #include "game/shared/controls_layout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "game/shared/comfort_settings.h"
@@ -7,6 +9,7 @@
 #include "platform/core/type_registry.h"
 #include "platform/save/save_store.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 
 namespace vorn {
@@ -43,7 +46,10 @@ void ControlsLayout::load() {
     Default d;
     if (GameObject* obj = control(c.name); obj && obj->getComponent<UiRect>()) {
       const UiRect& r = *obj->getComponent<UiRect>();
-      d = {obj, r.anchorMin, r.anchoredPosition, r.sizeDelta, r.pivot};
+      d = {obj, r.anchorMin, r.anchoredPosition, r.sizeDelta, r.pivot, {}};
+      for (Text* t : obj->getComponentsInChildren<Text>(true)) d.parts.push_back({&t->gameObject(), {0, 0}, t->fontSize});
+      for (UiRect* part : obj->getComponentsInChildren<UiRect>(true))
+        if (part != &r && part->anchorMin == part->anchorMax) d.parts.push_back({&part->gameObject(), part->sizeDelta, 0});
     }
     defaults_.push_back(d);
   }
@@ -106,6 +112,7 @@ void ControlsLayout::Apply() {
     const Default& d = defaults_[i];
     UiRect* r = d.obj ? d.obj->getComponent<UiRect>() : nullptr;
     if (!r) continue;
+    scaleParts(d, customLayout && d.size.x > 0 ? shown.items[i].place.size / d.size.x : 1.0f);
     if (customLayout) {
       const ControlPlace& p = shown.items[i].place;
       r->place(p.centre, {0, 0}, {p.size, p.size});
@@ -115,6 +122,17 @@ void ControlsLayout::Apply() {
     } else {
       r->place(d.anchor, d.position, d.size, d.pivot);
     }
+  }
+}
+
+void ControlsLayout::scaleParts(const Default& d, float k) {
+  for (const Part& p : d.parts) {
+    GameObject* obj = p.obj.get();
+    if (!obj) continue;
+    if (p.fontSize > 0)
+      if (Text* t = obj->getComponent<Text>()) t->fontSize = std::max(1, static_cast<int>(std::lround(p.fontSize * k)));
+    if (p.fontSize == 0)
+      if (UiRect* r = obj->getComponent<UiRect>()) r->sizeDelta = p.size * k;
   }
 }
 

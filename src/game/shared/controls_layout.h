@@ -38,10 +38,19 @@ class ControlsLayout : public Component {
   bool customLayout = false;  // a layout of the player's own is in use
 
  private:
+  // What a control's look is made of at its template size: the fixed-size rects and the
+  // captions below it, scaled with the control.
+  struct Part {
+    ObjectRef obj;
+    Vec2 size{0, 0};
+    int fontSize = 0;
+  };
   struct Default {
     ObjectRef obj;
     Vec2 anchor, position, size, pivot;
+    std::vector<Part> parts;
   };
+  static void scaleParts(const Default& d, float k);
   void load();
   GameObject* control(const std::string& name) const;
   ControlLayout defaultLayout() const;
