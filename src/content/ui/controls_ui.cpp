@@ -36,7 +36,7 @@ constexpr ControlLook kLooks[] = {
     {"Punch", "PUNCH", Color(0.9f, 0.2f, 0.15f, 0.85f)},
     {"Kick", "KICK", Color(0.95f, 0.55f, 0.1f, 0.85f)},
     {"Clap", "CLAP", Color(0.55f, 0.35f, 0.95f, 0.85f)},
-    {"PlusAdder", "+", Color(0.3f, 0.85f, 0.35f)},
+    {"PlusAdder", "+", Color(0.3f, 0.85f, 0.35f), 0.74f},
     {"Grab", "GRAB", Color(0.2f, 0.75f, 0.55f, 0.85f)},
 };
 
@@ -46,7 +46,7 @@ GameObject& roundButton(World& world, GameObject& parent, const char* name, Vec2
   const ControlLook& look = controlLook(name);
   GameObject& obj = placed(world, parent, name, kBottomRight, pos, {size, size});
   image(obj, look.colour, "dot");
-  label(world, obj, look.caption, static_cast<int>(size * 0.2f));
+  label(world, obj, look.caption, static_cast<int>(size * look.captionShare));
   if (*role) obj.addComponent<VirtualControl>(role);
   return obj;
 }
@@ -183,7 +183,7 @@ GameObject& buildCanvas(World& world) {
                      {"bolt", Color(1.0f, 0.85f, 0.25f), "POWER"});
   GameObject& plus = placed(world, controls, "PlusAdder", kTopLeft, {530, -129}, {76, 76});
   image(plus, controlLook("PlusAdder").colour, "dot");
-  label(world, plus, controlLook("PlusAdder").caption, 56);
+  label(world, plus, controlLook("PlusAdder").caption, static_cast<int>(76 * controlLook("PlusAdder").captionShare));
   plus.addComponent<Button>().onClick.addCall(&controls, "ButtonManager", "addPower2");
   plus.setActive(false);
   bm.PlusAdder = &plus;

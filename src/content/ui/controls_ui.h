@@ -18,6 +18,7 @@ struct ControlLook {
   const char* name;
   const char* caption;
   Color colour;
+  float captionShare = 0.2f;  // the caption's size, of the control's
 };
 // The look of the control `name` (one of ControlLayout::controls()); a grey one for another.
 const ControlLook& controlLook(std::string_view name);

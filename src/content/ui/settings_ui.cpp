@@ -135,7 +135,7 @@ void standIn(World& world, GameObject& mode, const ArrangedControl& c) {
   ring.getComponent<UiRect>()->stretch(-6);
   rounded(ring, colour::kWhite, 400, icon::kOutline).raycastTarget = false;
   if (*look.caption) {
-    label(world, obj, look.caption, 40);
+    label(world, obj, look.caption, static_cast<int>(c.place.size * look.captionShare));
   } else {
     GameObject& stick = placed(world, obj, "Handle", kCentre, {0, 0}, {150, 150});
     image(stick, Color(1, 1, 1, 0.65f), "dot").raycastTarget = false;

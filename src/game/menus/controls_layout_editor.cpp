@@ -168,6 +168,8 @@ void ControlsLayoutEditor::onPointerUp(const PointerEvent& e) {
 
 void ControlsLayoutEditor::showHandles() {
   const Vec2 canvas = canvasSize();
+  const bool firstShow = captionSizes_.empty();
+  if (firstShow) captionSizes_.assign(shown_.items.size(), 0);
   for (size_t i = 0; i < shown_.items.size(); ++i) {
     GameObject* handle = nullptr;
     for (size_t c = 0; c < transform().childCount(); ++c)
@@ -179,7 +181,11 @@ void ControlsLayoutEditor::showHandles() {
       GameObject& o = handle->transform().child(c).gameObject();
       if (o.name() == "Grip") o.setActive(static_cast<int>(i) == selected);
       // The caption and the joystick's knob keep their share of the control, as in play.
-      if (Text* t = o.getComponent<Text>()) t->fontSize = std::max(1, static_cast<int>(std::lround(p.size * kCaptionShare)));
+      if (Text* t = o.getComponent<Text>()) {
+        if (firstShow) captionSizes_[i] = t->fontSize;
+        const float k = p.size / ControlPlace{}.size;
+        t->fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(captionSizes_[i]) * k)));
+      }
       if (o.name() == "Handle")
         if (UiRect* r = o.getComponent<UiRect>()) r->sizeDelta = Vec2(p.size, p.size) * kKnobShare;
     }

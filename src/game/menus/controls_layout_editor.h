@@ -5,7 +5,8 @@
 // "Reset" brings the default places back; "Done" (or Back) leaves.
 //
 // The component sits on the mode's full-screen object, which takes every pointer; its children
-// named as the controls are their stand-ins, each with a child "Grip".
+// named as the controls are their stand-ins, built at ControlPlace's default size, each with a
+// child "Grip".
 #pragma once
 #include <vector>
 
@@ -22,8 +23,7 @@ class ControlsLayoutEditor : public Component, public PointerHandler {
 
  public:
   static constexpr float kGripSize = 64;  // reference units
-  static constexpr float kCaptionShare = 0.2f;   // a caption's size, of its control's
-  static constexpr float kKnobShare = 0.44f;     // the joystick knob's, of the joystick's
+  static constexpr float kKnobShare = 0.44f;  // the joystick knob's size, of the joystick's
 
   void lateUpdate() override;
   void onPointerDown(const PointerEvent& e) override;
@@ -64,6 +64,7 @@ class ControlsLayoutEditor : public Component, public PointerHandler {
   ObjectRef hiddenControls_;  // the live controls, hidden under their stand-ins
   ControlLayout shown_;
   std::vector<Finger> fingers_;
+  std::vector<int> captionSizes_;  // each stand-in's caption as built, at ControlPlace's size
   bool changed_ = false;
 };
 
