@@ -35,7 +35,8 @@ void ComfortPanel::setToggle(std::string_view go, bool on) {
 }
 
 void ComfortPanel::set_sensitivity(float value) {
-  ComfortSettings::of(world()).setSensitivity(value);
+  // In steps of a twentieth: the value shown is the value kept.
+  ComfortSettings::of(world()).setSensitivity(std::round(value * 20.0f) / 20.0f);
   showSettings();
 }
 
@@ -45,7 +46,7 @@ void ComfortPanel::showSettings() {
   showFaces(LEFTHANDED_ON, LEFTHANDED_OFF, settings.leftHanded());
   if (Slider* s = sensitivity.get(); s && s->value() != settings.sensitivity()) s->setValue(settings.sensitivity());
   if (Text* t = sensitivityLabel.get()) {
-    t->text = fmt::general(std::round(settings.sensitivity() * 10.0) / 10.0) + "x";
+    t->text = fmt::general(std::round(settings.sensitivity() * 20.0) / 20.0) + "x";
   }
 }
 
