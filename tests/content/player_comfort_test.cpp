@@ -37,10 +37,17 @@ void buildStage(World& w) {
   rig.addComponent<CameraController>();
 }
 
+// The same without a grab button (a scene with fewer controls).
+void buildStageWithoutGrab(World& w) {
+  buildStage(w);
+  w.findPath("Canvas/In_GameControls/FightControls/Grab")->setName("NotAControl");
+}
+
 // One run of the game on a screen of the given size, its saves in `dir`.
 struct GameRun {
-  GameRun(const std::filesystem::path& dir, int width, int height) : g(true, dir, width, height) {
-    g.world.registerScene(kStage, buildStage);
+  GameRun(const std::filesystem::path& dir, int width, int height, SceneBuilder stage = buildStage)
+      : g(true, dir, width, height) {
+    g.world.registerScene(kStage, std::move(stage));
     EXPECT_TRUE(g.world.loadSceneNow(kStage));
     g.frames(2);
   }
@@ -170,6 +177,22 @@ TEST_F(Comfort, TwoFingersPinchTheControlTheFirstHoldsAndLiftingKeepsIt) {
   in.injectTouch(0, PointerAction::Up, in.screenToWindow(jump));
   run.g.frames(2);
   EXPECT_NEAR(run.live("Jump").size, before * 0.7f, 1.0f);  // kept without pressing "Done"
+}
+
+TEST_F(Comfort, AControlTheSceneLacksHasNoStandInAndTheOthersArrangeAsUsual) {
+  GameRun run(dir, 1280, 720, buildStageWithoutGrab);
+  run.editor().open_layout();
+  run.g.frames(1);
+  EXPECT_FALSE(run.g.find("Settings/ControlsLayout/Grab").activeSelf());
+  EXPECT_TRUE(run.g.find("Settings/ControlsLayout/Punch").activeSelf());
+  // The punch button moves into the place the missing grab button would have taken.
+  const Vec2 grabPlace = run.screenCentreOf("Canvas/In_GameControls/FightControls/NotAControl");
+  run.drag(run.screenCentreOf("Settings/ControlsLayout/Punch"), grabPlace);
+  run.editor().close_layout();
+  run.g.frames(1);
+  Rect punch = screenRectOf(run.g.find("Canvas/In_GameControls/FightControls/Punch"));
+  EXPECT_NEAR(glm::length(punch.min + punch.size * 0.5f - grabPlace), 0.0f, 1.0f);
+  EXPECT_EQ(SaveStore::get(run.g.world).loadText(ControlsLayout::kLayoutKey)->find("Grab"), std::string::npos);
 }
 
 TEST_F(Comfort, LeftHandedMirrorsEveryControlInTheDefaultAndInAnArrangedLayout) {

@@ -168,13 +168,15 @@ void ControlsLayoutEditor::onPointerUp(const PointerEvent& e) {
 
 void ControlsLayoutEditor::showHandles() {
   const Vec2 canvas = canvasSize();
-  const bool firstShow = captionSizes_.empty();
-  if (firstShow) captionSizes_.assign(shown_.items.size(), 0);
+  // A control the scene lacks has no stand-in up.
+  for (const ArrangedControl& c : ControlLayout::controls())
+    if (Transform* t = transform().find(c.name)) t->gameObject().setActive(shown_.find(c.name) != nullptr);
   for (size_t i = 0; i < shown_.items.size(); ++i) {
-    GameObject* handle = nullptr;
-    for (size_t c = 0; c < transform().childCount(); ++c)
-      if (GameObject& o = transform().child(c).gameObject(); o.name() == shown_.items[i].name) handle = &o;
-    if (!handle) continue;
+    Transform* standIn = transform().find(shown_.items[i].name);
+    if (!standIn) continue;
+    GameObject* handle = &standIn->gameObject();
+    int& builtCaption = captionSizes_[handle->name()];
+    const bool firstShow = builtCaption == 0;
     const ControlPlace& p = shown_.items[i].place;
     if (UiRect* r = handle->getComponent<UiRect>()) r->place({0, 0}, p.centre * canvas, {p.size, p.size});
     for (size_t c = 0; c < handle->transform().childCount(); ++c) {
@@ -182,9 +184,9 @@ void ControlsLayoutEditor::showHandles() {
       if (o.name() == "Grip") o.setActive(static_cast<int>(i) == selected);
       // The caption and the joystick's knob keep their share of the control, as in play.
       if (Text* t = o.getComponent<Text>()) {
-        if (firstShow) captionSizes_[i] = t->fontSize;
+        if (firstShow) builtCaption = t->fontSize;
         const float k = p.size / ControlPlace{}.size;
-        t->fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(captionSizes_[i]) * k)));
+        t->fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(builtCaption) * k)));
       }
       if (o.name() == "Handle")
         if (UiRect* r = o.getComponent<UiRect>()) r->sizeDelta = Vec2(p.size, p.size) * kKnobShare;

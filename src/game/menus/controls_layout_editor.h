@@ -8,6 +8,8 @@
 // named as the controls are their stand-ins, built at ControlPlace's default size, each with a
 // child "Grip".
 #pragma once
+#include <map>
+#include <string>
 #include <vector>
 
 #include "game/shared/control_layout.h"
@@ -64,7 +66,7 @@ class ControlsLayoutEditor : public Component, public PointerHandler {
   ObjectRef hiddenControls_;  // the live controls, hidden under their stand-ins
   ControlLayout shown_;
   std::vector<Finger> fingers_;
-  std::vector<int> captionSizes_;  // each stand-in's caption as built, at ControlPlace's size
+  std::map<std::string, int> captionSizes_;  // each stand-in's caption as built, at ControlPlace's size
   bool changed_ = false;
 };
 

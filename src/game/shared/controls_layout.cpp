@@ -67,16 +67,20 @@ Vec2 ControlsLayout::canvasSize() const {
   return {static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
+// The template's places, on the current canvas, of the controls this scene has.
 ControlLayout ControlsLayout::defaultLayout() const {
   ControlLayout l;
   const Vec2 canvas = canvasSize();
+  std::vector<ArrangedControl> present;
   for (size_t i = 0; i < l.items.size() && i < defaults_.size(); ++i) {
     const Default& d = defaults_[i];
     if (!d.obj) continue;
     // The controls' parents fill the canvas: a rect anchored at one point of it, laid out.
     const Vec2 centre = d.anchor * canvas + d.position + (Vec2(0.5f, 0.5f) - d.pivot) * d.size;
-    l.items[i].place = {centre / canvas, d.size.x};
+    present.push_back(l.items[i]);
+    present.back().place = {centre / canvas, d.size.x};
   }
+  l.items = std::move(present);
   return l;
 }
 
@@ -108,13 +112,15 @@ void ControlsLayout::Apply() {
   appliedCanvas_ = canvasSize();
   appliedLeft_ = left;
   const ControlLayout shown = shownLayout();
+  const std::vector<ArrangedControl> controls = ControlLayout::controls();
   for (size_t i = 0; i < defaults_.size(); ++i) {
     const Default& d = defaults_[i];
     UiRect* r = d.obj ? d.obj->getComponent<UiRect>() : nullptr;
-    if (!r) continue;
-    scaleParts(d, customLayout && d.size.x > 0 ? shown.items[i].place.size / d.size.x : 1.0f);
+    const ArrangedControl* arranged = shown.find(controls[i].name);
+    if (!r || !arranged) continue;
+    const ControlPlace& p = arranged->place;
+    scaleParts(d, customLayout && d.size.x > 0 ? p.size / d.size.x : 1.0f);
     if (customLayout) {
-      const ControlPlace& p = shown.items[i].place;
       r->place(p.centre, {0, 0}, {p.size, p.size});
     } else if (left) {
       // The template's corner-anchored place, seen in a mirror: it keeps to its corner on any screen.
