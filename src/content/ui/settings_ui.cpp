@@ -98,7 +98,7 @@ GameObject& settingsDialog(World& world, GameObject& canvas) {
                          {kRight, kRows[0]});
   auto& comfort = dialog.addComponent<ComfortPanel>();
   sensitivityRow(world, box, dialog, comfort, {kRight, kRows[1]});
-  GameObject& arrange = menuButton(world, box, "ArrangeControls", kCentre, {kRight + 30, kRows[2]}, {640, 110},
+  menuButton(world, box, "ArrangeControls", kCentre, {kRight + 30, kRows[2]}, {640, 110},
                                    "ARRANGE CONTROLS", 46, colour::kBlue, colour::kWhite, icon::kMove);
   GameObject& menu = menuButton(world, box, "MainMenu", kBottomCentre, {-210, 95}, {380, 130}, "MENU", 54,
                                 colour::kRed, colour::kWhite, icon::kHome);

@@ -43,7 +43,9 @@ TEST(Haptics, RequestsOfNoStrengthOrLengthNeverReachTheDevice) {
     Rig rig;
     EXPECT_EQ(rig.h().rumble(c.strength, c.seconds), c.played) << c.strength << " " << c.seconds;
     ASSERT_EQ(rig.recorder->requests.size(), c.played ? 1u : 0u);
-    if (c.played) EXPECT_FLOAT_EQ(rig.recorder->requests[0].strength, c.playedStrength);
+    if (c.played) {
+      EXPECT_FLOAT_EQ(rig.recorder->requests[0].strength, c.playedStrength);
+    }
   }
 }
 
