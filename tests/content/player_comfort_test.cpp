@@ -195,6 +195,20 @@ TEST_F(Comfort, AControlTheSceneLacksHasNoStandInAndTheOthersArrangeAsUsual) {
   EXPECT_EQ(SaveStore::get(run.g.world).loadText(ControlsLayout::kLayoutKey)->find("Grab"), std::string::npos);
 }
 
+TEST_F(Comfort, NoControlCanBeDraggedOverTheHeadsUpDisplay) {
+  GameRun run(dir, 1280, 720);
+  run.editor().open_layout();
+  run.g.frames(1);
+  for (const char* hud : ControlsLayoutEditor::kKeepClear) {
+    run.drag(run.screenCentreOf("Settings/ControlsLayout/Jump"), run.screenCentreOf(hud));
+    Rect jump = screenRectOf(run.g.find("Settings/ControlsLayout/Jump"));
+    Rect kept = screenRectOf(run.g.find(hud));
+    const Vec2 c = jump.center();
+    const Vec2 nearest = glm::clamp(c, kept.min, kept.max());
+    EXPECT_GE(glm::length(c - nearest), jump.size.x * 0.5f - 1.0f) << hud;
+  }
+}
+
 TEST_F(Comfort, LeftHandedMirrorsEveryControlInTheDefaultAndInAnArrangedLayout) {
   GameRun run(dir, 1280, 720);
   ControlsLayout& layout = *ControlsLayout::find(run.g.world);

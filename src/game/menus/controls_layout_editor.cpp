@@ -23,6 +23,7 @@ void ControlsLayoutEditor::open_layout() {
   ControlsLayout* layout = layout_.get();
   if (!layout) return;
   shown_ = layout->shownLayout();
+  findKeepClear();
   selected = -1;
   fingers_.clear();
   changed_ = false;
@@ -50,9 +51,25 @@ void ControlsLayoutEditor::reset_layout() {
   if (!layout) return;
   layout->Reset();
   shown_ = layout->shownLayout();
+  shown_.keepClear = keepClear_;
   fingers_.clear();
   changed_ = false;
   showHandles();
+}
+
+// Where the heads-up display sits, shown now or not (in the menu the game's part of it is off).
+void ControlsLayoutEditor::findKeepClear() {
+  keepClear_.clear();
+  const Vec2 canvas = canvasSize();
+  world().visit([&](GameObject& o) {
+    for (const char* name : kKeepClear) {
+      if (o.name() != name || !o.getComponent<UiRect>()) continue;
+      Rect r = canvasRectOf(o);
+      keepClear_.push_back({r.min / canvas, r.size / canvas});
+    }
+    return true;
+  });
+  shown_.keepClear = keepClear_;
 }
 
 void ControlsLayoutEditor::keep() {
@@ -196,7 +213,10 @@ void ControlsLayoutEditor::showHandles() {
 
 void ControlsLayoutEditor::lateUpdate() {
   // A change of screen size or of hand while the mode is up.
-  if (ControlsLayout* layout = layout_.get(); layout && fingers_.empty() && !changed_) shown_ = layout->shownLayout();
+  if (ControlsLayout* layout = layout_.get(); layout && fingers_.empty() && !changed_) {
+    shown_ = layout->shownLayout();
+    shown_.keepClear = keepClear_;
+  }
   showHandles();
 }
 

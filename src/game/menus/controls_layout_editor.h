@@ -37,6 +37,10 @@ class ControlsLayoutEditor : public Component, public PointerHandler {
   void close_layout();
   void reset_layout();
 
+  // The heads-up display's objects, by name, that no control may cover.
+  static constexpr const char* kKeepClear[] = {"SettingsButton", "MoneyCounter", "HealthBar", "PowerBar",
+                                               "CanvasMiniMap"};
+
   ObjectRef settingsDialog;  // hidden while the mode is up, shown again after
   int selected = -1;         // the control last touched (its grip shows), or -1
 
@@ -60,12 +64,14 @@ class ControlsLayoutEditor : public Component, public PointerHandler {
   Finger* finger(int id);
   Finger* otherFinger(int id);
   void keep();
+  void findKeepClear();
   void showHandles();
 
   Ref<ControlsLayout> layout_;
   ObjectRef hiddenControls_;  // the live controls, hidden under their stand-ins
   ControlLayout shown_;
   std::vector<Finger> fingers_;
+  std::vector<Rect> keepClear_;  // fractions of the canvas
   std::map<std::string, int> captionSizes_;  // each stand-in's caption as built, at ControlPlace's size
   bool changed_ = false;
 };

@@ -30,12 +30,25 @@ bool ControlLayout::canShowTogether(ControlShows a, ControlShows b) {
            (a == ControlShows::InAir && b == ControlShows::OnGround));
 }
 
+bool ControlLayout::overlaps(const Rect& k, const ControlPlace& place, Vec2 canvasSize) {
+  // The rect's point nearest the centre, closer than the radius.
+  const Vec2 c = place.centre * canvasSize;
+  const Vec2 nearest = glm::clamp(c, k.min * canvasSize, k.max() * canvasSize);
+  return glm::length(c - nearest) < place.size * 0.5f - 1e-3f;
+}
+
 bool ControlLayout::fits(size_t i, const ControlPlace& place, Vec2 canvasSize) const {
+  return fitsLeaving(i, place, canvasSize, {});
+}
+
+bool ControlLayout::fitsLeaving(size_t i, const ControlPlace& place, Vec2 canvasSize, const ControlPlace* from) const {
   const float r = place.size * 0.5f;
   const Vec2 c = place.centre * canvasSize;
   if (c.x - r < kMargin - 1e-3f || c.y - r < kMargin - 1e-3f || c.x + r > canvasSize.x - kMargin + 1e-3f ||
       c.y + r > canvasSize.y - kMargin + 1e-3f)
     return false;
+  for (const Rect& k : keepClear)
+    if (overlaps(k, place, canvasSize) && !(from && overlaps(k, *from, canvasSize))) return false;
   for (size_t j = 0; j < items.size(); ++j) {
     if (j == i || !canShowTogether(items[i].shows, items[j].shows)) continue;
     const ControlPlace& o = items[j].place;
@@ -60,7 +73,7 @@ bool ControlLayout::moveTo(size_t i, Vec2 centre, Vec2 canvasSize) {
   const Vec2 goal = clampOnScreen(centre, p.size, canvasSize);
   // Straight there; else along one axis at a time, so a control slides along one in its way.
   for (Vec2 c : {goal, Vec2(goal.x, p.centre.y), Vec2(p.centre.x, goal.y)}) {
-    if (fits(i, {c, p.size}, canvasSize)) {
+    if (fitsLeaving(i, {c, p.size}, canvasSize, &p)) {
       p.centre = c;
       return true;
     }
@@ -74,7 +87,7 @@ bool ControlLayout::resize(size_t i, float size, Vec2 canvasSize) {
   next.size = std::clamp(size, kMinSize, kMaxSize);
   // Growing at a screen edge pushes the centre in rather than refusing.
   next.centre = clampOnScreen(next.centre, next.size, canvasSize);
-  if (!fits(i, next, canvasSize)) return false;
+  if (!fitsLeaving(i, next, canvasSize, &items[i].place)) return false;
   items[i].place = next;
   return true;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/math/math.h"
+#include "platform/ui/rect.h"
 
 namespace vorn {
 
@@ -38,12 +39,15 @@ class ControlLayout {
   static std::vector<ArrangedControl> controls();
 
   std::vector<ArrangedControl> items = controls();
+  // Parts of the screen no control may be moved or grown over (the heads-up display), as
+  // fractions of the canvas. A control already over one may still leave it.
+  std::vector<Rect> keepClear;
 
   ArrangedControl* find(std::string_view name);
   const ArrangedControl* find(std::string_view name) const;
 
-  // Whether control `i` at `place` stays on a canvas of `canvasSize` reference units and clear
-  // of every control that can show at the same time.
+  // Whether control `i` at `place` stays on a canvas of `canvasSize` reference units, clear of
+  // every control that can show at the same time and of the parts kept clear.
   bool fits(size_t i, const ControlPlace& place, Vec2 canvasSize) const;
   // Moves control `i` towards `centre` (a fraction) as far as the rules let it: kept on screen,
   // and sliding along a control in the way rather than going over it. False when it cannot
@@ -64,6 +68,9 @@ class ControlLayout {
 
  private:
   static bool canShowTogether(ControlShows a, ControlShows b);
+  static bool overlaps(const Rect& keep, const ControlPlace& place, Vec2 canvasSize);
+  // fits(), but a part kept clear that the control covers `from` where it is now does not count.
+  bool fitsLeaving(size_t i, const ControlPlace& place, Vec2 canvasSize, const ControlPlace* from) const;
   Vec2 clampOnScreen(Vec2 centre, float size, Vec2 canvasSize) const;
 };
 

@@ -77,6 +77,30 @@ TEST(ControlLayout, ResizesAreClampedRefusedOverANeighbourAndPushedInAtAnEdge) {
   }
 }
 
+TEST(ControlLayout, ThePartsKeptClearStopAControlThatOneOverThemMayLeave) {
+  // A bar across the top right of the screen (a heads-up display).
+  const Rect bar{{0.6f, 0.8f}, {0.4f, 0.2f}};
+  struct Case {
+    const char* what;
+    Vec2 start, goal;
+    Vec2 expected;  // reference units
+    float slack;    // a step of the drag may stop it this far short
+  } cases[] = {
+      {"up into it", {0.75f, 0.5f}, {0.75f, 0.9f}, {1440, 864 - 100}, 22},
+      {"along under it", {0.75f, 0.5f}, {0.5f, 0.6f}, {960, 648}, 0},
+      {"out from under it, a little at a time", {0.75f, 0.85f}, {0.75f, 0.84f}, {1440, 907.2f}, 0},
+  };
+  for (const Case& c : cases) {
+    ControlLayout l = pair("Jump", c.start);
+    l.keepClear = {bar};
+    // Step by step, as a finger drags.
+    for (int s = 1; s <= 20; ++s) l.moveTo(1, c.start + (c.goal - c.start) * (s / 20.0f), kCanvas);
+    EXPECT_NEAR(units(l, 1).x, c.expected.x, 0.5f) << c.what;
+    EXPECT_LE(units(l, 1).y, c.expected.y + 0.5f) << c.what;
+    EXPECT_GE(units(l, 1).y, c.expected.y - c.slack - 0.5f) << c.what;
+  }
+}
+
 TEST(ControlLayout, NonFiniteRequestsChangeNothing) {
   ControlLayout l = pair("Jump", {0.75f, 0.5f});
   const ControlPlace before = l.items[1].place;
