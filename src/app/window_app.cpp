@@ -19,6 +19,7 @@
 #include "platform/core/screen.h"
 #include "platform/engine/app_lifecycle.h"
 #include "platform/engine/engine.h"
+#include "platform/haptics/sdl/sdl_haptics.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl/sdl_input.h"
 #include "platform/math/random.h"
@@ -68,6 +69,8 @@ bool WindowApp::start(std::string& error) {
   settings.screenWidth = options_.width;
   settings.screenHeight = options_.height;
   installEngine(world_, settings);
+  // Screenshots are pictures: nothing rumbles.
+  if (!screenshot_) haptics::useSdlHaptics(world_);
   renderer_->shareResources(world_);
   imgui_.start(window_.window(), window_.context(), window_.gles(), world_, renderer_->textures());
   registerRenderTestScene(world_);

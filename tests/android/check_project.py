@@ -18,7 +18,7 @@ LANDSCAPE = {"landscape", "sensorLandscape", "reverseLandscape", "userLandscape"
 # Changes SDL handles itself; any missing one would rebuild the activity under the running game.
 CONFIG_CHANGES = {"orientation", "screenSize", "smallestScreenSize", "screenLayout", "keyboard", "keyboardHidden"}
 ABIS = ["arm64-v8a", "armeabi-v7a"]
-PERMISSIONS = set()  # the game uses none
+PERMISSIONS = {"android.permission.VIBRATE"}  # the rumble, through SDL's haptics
 SDL_LIBRARIES = ["SDL2", "SDL2_mixer"]
 
 
@@ -122,6 +122,8 @@ class Check:
         asked = {attr(p, "name") for tag in ("uses-permission", "uses-permission-sdk-23") for p in root.iter(tag)}
         for extra in sorted(asked - PERMISSIONS):
             self.fault(path, f"asks for {extra}, which the game does not use")
+        for missing in sorted(PERMISSIONS - asked):
+            self.fault(path, f"does not ask for {missing}, which the game uses")
         gles = [attr(f, "glEsVersion") for f in root.iter("uses-feature") if attr(f, "glEsVersion")]
         if not gles or int(gles[0], 16) < 0x30000:
             self.fault(path, "does not ask for OpenGL ES 3.0")

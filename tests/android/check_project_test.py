@@ -29,6 +29,8 @@ FAULTS = [
     ("a permission asked for", MANIFEST, "<application",
      '<uses-permission android:name="android.permission.INTERNET" />\n<application',
      "asks for android.permission.INTERNET"),
+    ("no vibrator for the rumble", MANIFEST, '<uses-permission android:name="android.permission.VIBRATE" />', "",
+     "does not ask for android.permission.VIBRATE"),
     ("portrait", MANIFEST, 'android:screenOrientation="sensorLandscape"', 'android:screenOrientation="portrait"',
      "is not landscape"),
     ("no full-screen theme", MANIFEST, "Theme.NoTitleBar.Fullscreen", "Theme.NoTitleBar", "not a full-screen"),

@@ -18,19 +18,28 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 class GameWorld {
  public:
-  explicit GameWorld(bool withContent = true) {
+  explicit GameWorld(bool withContent = true)
+      : GameWorld(withContent, std::filesystem::temp_directory_path() /
+                                   ("vorn-game-test-" + std::to_string(::getpid()))) {
+    ownsSaveDir_ = true;
+  }
+  // A run of the game on a screen of `width` x `height` pixels whose saves live in `saveDir`,
+  // which outlives it: the next GameWorld on the same folder is the game started again.
+  GameWorld(bool withContent, std::filesystem::path saveDir, int width = 1280, int height = 720)
+      : saveDir_(std::move(saveDir)) {
     Log::setEcho(false);
     Log::clear();
     gameRandom().setSeed(1);
-    saveDir_ = std::filesystem::temp_directory_path() / ("vorn-game-test-" + std::to_string(::getpid()));
     EngineSettings settings = engineSettingsForRun(true);
     settings.saveDir = saveDir_;
+    settings.screenWidth = width;
+    settings.screenHeight = height;
     installEngine(world, settings);
     if (withContent) content::registerContent(world);
   }
   ~GameWorld() {
     std::error_code ec;
-    std::filesystem::remove_all(saveDir_, ec);
+    if (ownsSaveDir_) std::filesystem::remove_all(saveDir_, ec);
   }
 
   bool loadScene() { return world.loadSceneNow(content::kSceneName); }
@@ -69,6 +78,7 @@ class GameWorld {
 
  private:
   std::filesystem::path saveDir_;
+  bool ownsSaveDir_ = false;
 };
 
 }  // namespace vorn::testing

@@ -144,6 +144,23 @@ float home(float x, float y) {
   return cut(unite(roof, walls), box(x, y, 0, -0.5f, 0.16f, 0.28f));
 }
 
+// A double arrow along the diagonal from top-left to bottom-right: drag to make bigger or smaller.
+float resize(float x, float y) {
+  float shaft = segment(x, y, -0.45f, 0.45f, 0.45f, -0.45f, 0.11f);
+  float inHead = polygon(x, y, {{-0.8f, 0.8f}, {-0.78f, 0.18f}, {-0.18f, 0.78f}});
+  float outHead = polygon(x, y, {{0.8f, -0.8f}, {0.78f, -0.18f}, {0.18f, -0.78f}});
+  return unite(shaft, unite(inHead, outHead));
+}
+
+// Four arrows out from the middle: this can be moved.
+float move(float x, float y) {
+  float d = unite(segment(x, y, -0.5f, 0, 0.5f, 0, 0.09f), segment(x, y, 0, -0.5f, 0, 0.5f, 0.09f));
+  d = unite(d, polygon(x, y, {{0.88f, 0}, {0.5f, 0.3f}, {0.5f, -0.3f}}));
+  d = unite(d, polygon(x, y, {{-0.88f, 0}, {-0.5f, -0.3f}, {-0.5f, 0.3f}}));
+  d = unite(d, polygon(x, y, {{0, 0.88f}, {-0.3f, 0.5f}, {0.3f, 0.5f}}));
+  return unite(d, polygon(x, y, {{0, -0.88f}, {0.3f, -0.5f}, {-0.3f, -0.5f}}));
+}
+
 }  // namespace
 
 namespace {
@@ -158,7 +175,8 @@ Icons paintAll() {
   for (const Entry& e :
        {Entry{icon::kGear, gear}, Entry{icon::kCheck, check}, Entry{icon::kShare, share}, Entry{icon::kMusic, music},
         Entry{icon::kSpeaker, speaker}, Entry{icon::kSlash, slash}, Entry{icon::kPlay, play}, Entry{icon::kBack, back},
-        Entry{icon::kVideo, video}, Entry{icon::kHome, home}})
+        Entry{icon::kVideo, video}, Entry{icon::kHome, home}, Entry{icon::kResize, resize},
+        Entry{icon::kMove, move}})
     out.emplace_back(e.name, paint(kIconSize, e.shape));
   return out;
 }

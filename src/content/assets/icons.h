@@ -20,6 +20,8 @@ inline constexpr const char* kPlay = "icon/play";
 inline constexpr const char* kBack = "icon/back";
 inline constexpr const char* kVideo = "icon/video";
 inline constexpr const char* kHome = "icon/home";
+inline constexpr const char* kResize = "icon/resize";
+inline constexpr const char* kMove = "icon/move";
 }  // namespace icon
 
 // Adds every icon (the ones baked in the background if they were).

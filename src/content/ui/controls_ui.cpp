@@ -5,6 +5,7 @@
 
 #include "game/combat/fight_controls_handler.h"
 #include "game/shared/button_manager.h"
+#include "game/shared/controls_layout.h"
 #include "game/shared/fight_button.h"
 #include "game/hero/fixed_touch_field.h"
 #include "game/shared/my_button.h"
@@ -28,20 +29,30 @@ namespace vorn::content {
 namespace {
 using namespace ui;
 
+constexpr ControlLook kLooks[] = {
+    {"Joystick", "", Color(1, 1, 1, 0.22f)},
+    {"Jump", "JUMP", Color(0.2f, 0.55f, 0.95f, 0.8f)},
+    {"Swing", "SWING", Color(0.95f, 0.95f, 1.0f, 0.8f)},
+    {"Punch", "PUNCH", Color(0.9f, 0.2f, 0.15f, 0.85f)},
+    {"Kick", "KICK", Color(0.95f, 0.55f, 0.1f, 0.85f)},
+    {"Clap", "CLAP", Color(0.55f, 0.35f, 0.95f, 0.85f)},
+    {"PlusAdder", "+", Color(0.3f, 0.85f, 0.35f), 0.74f},
+    {"Grab", "GRAB", Color(0.2f, 0.75f, 0.55f, 0.85f)},
+};
+
 // A round on-screen button with its caption and the role the desktop mapping presses it by
 // (none for a button that stands for one of the game's own keys).
-GameObject& roundButton(World& world, GameObject& parent, const char* name, Vec2 pos, float size, Color c,
-                        const char* caption, const char* role) {
+GameObject& roundButton(World& world, GameObject& parent, const char* name, Vec2 pos, float size, const char* role) {
+  const ControlLook& look = controlLook(name);
   GameObject& obj = placed(world, parent, name, kBottomRight, pos, {size, size});
-  image(obj, c, "dot");
-  label(world, obj, caption, static_cast<int>(size * 0.2f));
+  image(obj, look.colour, "dot");
+  label(world, obj, look.caption, static_cast<int>(size * look.captionShare));
   if (*role) obj.addComponent<VirtualControl>(role);
   return obj;
 }
 
-GameObject& fightButton(World& world, GameObject& parent, const char* name, Vec2 pos, float size, Color c,
-                        const char* caption, const char* role) {
-  GameObject& obj = roundButton(world, parent, name, pos, size, c, caption, role);
+GameObject& fightButton(World& world, GameObject& parent, const char* name, Vec2 pos, float size, const char* role) {
+  GameObject& obj = roundButton(world, parent, name, pos, size, role);
   obj.addComponent<Button>().onClick.addCall(&obj, "FightButton", "Fightbtn");
   obj.addComponent<FightButton>();
   return obj;
@@ -93,7 +104,7 @@ GameObject& bar(World& world, GameObject& parent, const char* name, Vec2 pos, Ve
 
 GameObject& joystick(World& world, GameObject& parent) {
   GameObject& obj = placed(world, parent, "Joystick", kBottomLeft, {270, 270}, {340, 340});
-  image(obj, Color(1, 1, 1, 0.22f), "dot");
+  image(obj, controlLook("Joystick").colour, "dot");
   GameObject& handle = placed(world, obj, "Handle", kCentre, {0, 0}, {150, 150});
   image(handle, Color(1, 1, 1, 0.65f), "dot").raycastTarget = false;
   auto& stick = obj.addComponent<FixedJoystick>();
@@ -143,32 +154,27 @@ GameObject& buildCanvas(World& world) {
   bm.InputField = &field;
 
   bm.Joystick = &joystick(world, controls);
-  GameObject& jump = roundButton(world, controls, "Jump", {-170, 170}, 200, Color(0.2f, 0.55f, 0.95f, 0.8f), "JUMP",
-                                 role::kJump);
+  GameObject& jump = roundButton(world, controls, "Jump", {-170, 170}, 200, role::kJump);
   jump.addComponent<MyButton>();
   bm.Jump = &jump;
 
   GameObject& fight = element(world, controls, "FightControls");
   fight.getComponent<UiRect>()->stretch();
   fight.addComponent<FightControlsHandler>();
-  bm.Punch = &fightButton(world, fight, "Punch", {-430, 150}, 220, Color(0.9f, 0.2f, 0.15f, 0.85f), "PUNCH",
-                          role::kPunch);
-  bm.Kick = &fightButton(world, fight, "Kick", {-190, 430}, 190, Color(0.95f, 0.55f, 0.1f, 0.85f), "KICK",
-                         role::kKick);
+  bm.Punch = &fightButton(world, fight, "Punch", {-430, 150}, 220, role::kPunch);
+  bm.Kick = &fightButton(world, fight, "Kick", {-190, 430}, 190, role::kKick);
 
   // In the air the fight buttons hide and the swing button takes the punch's place.
-  GameObject& swing = roundButton(world, controls, "Swing", {-430, 150}, 230, Color(0.95f, 0.95f, 1.0f, 0.8f), "SWING",
-                                  role::kSwing);
+  GameObject& swing = roundButton(world, controls, "Swing", {-430, 150}, 230, role::kSwing);
   swing.addComponent<MyButton>();
   swing.setActive(false);
   controls.addComponent<SwingButtonControl>().swingBtn = &swing;
   // The grab is the game's key C; on a phone this button presses it. It stands with the fight
   // buttons, so it shows only on the ground, where a grab can start.
-  GameObject& grab = roundButton(world, fight, "Grab", {-660, 150}, 170, Color(0.2f, 0.75f, 0.55f, 0.85f), "GRAB", "");
+  GameObject& grab = roundButton(world, fight, "Grab", {-660, 150}, 170, "");
   grab.addComponent<KeyButton>(GrabSlam::kGrabKey);
 
-  GameObject& clap = roundButton(world, controls, "Clap", {-450, 420}, 180, Color(0.55f, 0.35f, 0.95f, 0.85f),
-                                 "CLAP", role::kClap);
+  GameObject& clap = roundButton(world, controls, "Clap", {-450, 420}, 180, role::kClap);
   clap.addComponent<Button>();
   clap.addComponent<MyButton>();
   bm.Clap = &clap;
@@ -176,8 +182,8 @@ GameObject& buildCanvas(World& world) {
   bm.PowerBar = &bar(world, controls, "PowerBar", {40, -112}, {440, 34}, Color(0.35f, 0.7f, 1.0f), 1,
                      {"bolt", Color(1.0f, 0.85f, 0.25f), "POWER"});
   GameObject& plus = placed(world, controls, "PlusAdder", kTopLeft, {530, -129}, {76, 76});
-  image(plus, Color(0.3f, 0.85f, 0.35f), "dot");
-  label(world, plus, "+", 56);
+  image(plus, controlLook("PlusAdder").colour, "dot");
+  label(world, plus, controlLook("PlusAdder").caption, static_cast<int>(76 * controlLook("PlusAdder").captionShare));
   plus.addComponent<Button>().onClick.addCall(&controls, "ButtonManager", "addPower2");
   plus.setActive(false);
   bm.PlusAdder = &plus;
@@ -188,9 +194,18 @@ GameObject& buildCanvas(World& world) {
   addHud(world, canvas);
 
   bm.Deaddialog = &deadDialog(world, canvas);
+  // Last, so that it reads the controls' template places before it moves any.
+  controls.addComponent<ControlsLayout>();
   return canvas;
 }
 }  // namespace
+
+const ControlLook& controlLook(std::string_view name) {
+  static constexpr ControlLook kOther{"", "", Color(0.5f, 0.5f, 0.5f, 0.8f)};
+  for (const ControlLook& l : kLooks)
+    if (name == l.name) return l;
+  return kOther;
+}
 
 void registerCanvas(World& world) { world.registerTemplate(kCanvasTemplate, buildCanvas); }
 

@@ -3,6 +3,7 @@
 #include "game/combat/bill_bord.h"
 #include "game/enemies/enemy_animation.h"
 #include "game/hero/animation_control.h"
+#include "game/shared/rumble.h"
 #include "platform/math/random.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/slider.h"
@@ -26,11 +27,20 @@ bool HealthScript::hasDied(const GameObject& body) {
 }
 
 void HealthScript::ApplyDamage(float damage, bool knockDown) {
+  const bool wasDead = characterDied;
   health -= damage;
   if (is_Player) {
     heroDamaged();
   } else {
     enemyDamaged(knockDown);
+  }
+  // In the player's hand: every blow the hero lands (only the hero hurts enemies), and every
+  // blow the hero takes, the last one longest.
+  if (wasDead) return;
+  if (!is_Player) {
+    rumble(world(), knockDown ? RumbleKind::KnockDownBlow : RumbleKind::Blow);
+  } else {
+    rumble(world(), characterDied ? RumbleKind::HeroDown : RumbleKind::HeroHurt);
   }
 }
 

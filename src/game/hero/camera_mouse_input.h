@@ -1,4 +1,5 @@
-// The camera controller's input: the touch field's per-frame drag as turn rates.
+// The camera controller's input: the touch field's per-frame drag as turn rates, measured in
+// the canvas' reference units and scaled by the player's sensitivity setting.
 #pragma once
 #include "platform/core/core.h"
 #include "platform/movement/inputs.h"
@@ -24,7 +25,8 @@ class CameraMouseInput : public CameraInput {
   float mouseInputMultiplier = 0.01f;
 
  private:
-  float toRate(float pixels, bool invert) const;
+  Vec2 dragInCanvasUnits() const;
+  float toRate(float units, bool invert) const;
 };
 
 }  // namespace vorn

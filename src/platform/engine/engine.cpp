@@ -8,6 +8,7 @@
 #include "platform/engine/app_lifecycle.h"
 #include "platform/core/world.h"
 #include "platform/gui/module.h"
+#include "platform/haptics/module.h"
 #include "platform/minimap/module.h"
 #include "platform/movement/module.h"
 #include "platform/physics/module.h"
@@ -29,6 +30,7 @@ void installEngine(World& world, const EngineSettings& settings) {
   screen.height = settings.screenHeight;
   animation::install(world);
   audio::install(world);
+  haptics::install(world);
   physics::install(world);
   ui::install(world);  // and input
   gui::install(world);

@@ -1,7 +1,6 @@
 #include "platform/movement/camera_controller.h"
 
 #include "platform/core/object.h"
-#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
@@ -33,21 +32,14 @@ void CameraController::update() {
     touch = input_->UsesTouchField();
     hadInput = h != 0 || v != 0;
     if (touch) {
-      // Drags are in pixels: the same swipe across the screen turns as far on any density.
-      float k = touchScale();
-      h *= k;
-      v *= k;
+      h *= kTouchTurnScale;
+      v *= kTouchTurnScale;
     }
     target_ = turnCamera(target_, h, v, dt, settings);
   }
   afterInput(dt, hadInput);
   shown_ = followCamera(shown_, target_, dt, smoothCameraRotation && !touch, settings);
   applyRotation();
-}
-
-float CameraController::touchScale() const {
-  const Screen& screen = Screen::of(world());
-  return screen.height > 0 ? kTouchReferenceHeight / static_cast<float>(screen.height) : 1.0f;
 }
 
 void CameraController::applyRotation() {

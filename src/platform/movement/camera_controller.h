@@ -1,7 +1,7 @@
 // CameraController: turns its object (yaw about its parent's up, pitch about its own right) from a
 // CameraInput on the same object, scaled by the camera speed and the frame time, with the pitch
-// kept within its limits. Touch-field input is also scaled by 720 / the screen's height in
-// pixels, so a swipe turns as far on a dense phone screen as on a 720p window.
+// kept within its limits. Touch-field input comes in the UI canvas' reference units (the same on
+// every screen) and is scaled by kTouchTurnScale.
 #pragma once
 #include "platform/core/component.h"
 #include "platform/movement/camera_turn.h"
@@ -9,7 +9,9 @@
 
 namespace vorn {
 
-inline constexpr float kTouchReferenceHeight = 720.0f;
+// A reference unit is 2/3 of a pixel on the 720p window the camera speed was tuned on: this keeps
+// the turn a swipe gave there.
+inline constexpr float kTouchTurnScale = 720.0f / 1080.0f;
 
 class CameraController : public Component {
   VORN_COMPONENT(CameraController)
@@ -37,7 +39,6 @@ class CameraController : public Component {
   virtual void afterInput(float /*dt*/, bool /*hadInput*/) {}
   void applyRotation();
   Vec3 parentUp() const;
-  float touchScale() const;
   // The parent's rotation turned by the yaw alone.
   Quat yawFrame() const;
 

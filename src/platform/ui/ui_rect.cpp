@@ -86,3 +86,13 @@ Rect screenRectOf(const GameObject& obj) {
 }
 
 }  // namespace vorn
+
+namespace vorn {
+
+Vec2 screenToCanvasUnits(const GameObject& obj, Vec2 screenPixels) {
+  const Canvas* c = rootCanvasOf(obj);
+  const float k = c ? c->scaleFactor() : 1.0f;
+  return k > 0 ? screenPixels / k : screenPixels;
+}
+
+}  // namespace vorn

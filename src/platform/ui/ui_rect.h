@@ -46,5 +46,8 @@ class UiRect : public Component {
 Rect canvasRectOf(const GameObject& obj);
 // The same in screen pixels (scaled by the root canvas above it, if any).
 Rect screenRectOf(const GameObject& obj);
+// A length or movement in screen pixels over `obj` in its root canvas' reference units (as it
+// is without a canvas): a drag measured so is the same on a small phone and a 4K window.
+Vec2 screenToCanvasUnits(const GameObject& obj, Vec2 screenPixels);
 
 }  // namespace vorn

@@ -29,7 +29,7 @@ struct CameraRig {
 TEST(CameraController, TurnsByInputTimesCameraSpeedTimesFrameTime) {
   CameraRig rig;
   rig.input.touch = true;  // follows exactly
-  rig.cam.settings.cameraSpeed = 120;
+  rig.cam.settings.cameraSpeed = 120 / kTouchTurnScale;
   rig.input.h = 1;
   rig.frames(30);  // half a second
   EXPECT_NEAR(rig.cam.yaw(), 60.0f, 0.5f);
@@ -72,7 +72,7 @@ TEST(CameraController, StickInputIsSmoothedTouchDragsAreNot) {
     rig.input.touch = touch;
     rig.input.h = 10;
     rig.frames(1);
-    float expected = 10 * rig.cam.settings.cameraSpeed / 60.0f;
+    float expected = 10 * rig.cam.settings.cameraSpeed / 60.0f * (touch ? kTouchTurnScale : 1.0f);
     if (touch) {
       EXPECT_NEAR(rig.cam.yaw(), expected, 0.01f);
     } else {
@@ -85,16 +85,17 @@ TEST(CameraController, StickInputIsSmoothedTouchDragsAreNot) {
   }
 }
 
-TEST(CameraController, ASwipeTurnsAsFarOnAnyScreenDensity) {
-  for (int height : {720, 1080, 1440}) {
+TEST(CameraController, ATouchRateTurnsAsFarOnAnyScreen) {
+  // Touch rates come in canvas reference units, already the same on every screen: the
+  // controller must not scale them by the screen again.
+  for (int height : {720, 1080, 2160}) {
     CameraRig rig;
     Screen::of(rig.world).height = height;
     Screen::of(rig.world).width = height * 16 / 9;
     rig.input.touch = true;
-    // A swipe across the screen's width in half a second, read as the touch field reads it.
-    rig.input.h = static_cast<float>(Screen::of(rig.world).width) / 0.5f * 0.01f;
+    rig.input.h = 1920 / 0.5f * 0.01f;  // a swipe across the canvas in half a second
     rig.frames(30);
-    float expected = 1280 / 0.5f * 0.01f * rig.cam.settings.cameraSpeed * 0.5f;  // ~190 degrees
+    float expected = 1920 / 0.5f * 0.01f * rig.cam.settings.cameraSpeed * 0.5f * kTouchTurnScale;
     EXPECT_NEAR(math::deltaAngle(expected, rig.cam.yaw()), 0.0f, 1.0f) << height;
   }
 }

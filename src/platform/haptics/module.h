@@ -1,0 +1,3 @@
+// The haptics module's entry point.
+#pragma once
+#include "platform/haptics/haptics.h"
