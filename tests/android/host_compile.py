@@ -42,12 +42,14 @@ def syntax_only(command, source, stand_ins, extra=()):
     """The build's command for `source` turned into a syntax check of the phone's view of it."""
     args = shlex.split(command)
     out, skip = [args[0], "-I" + str(stand_ins)], False
-    for a in args[1:]:
+    for i, a in enumerate(args[1:], 1):
         if skip:
             skip = False
         elif a == "-o":
             skip = True
-        elif a not in ("-c", str(source)):
+        elif a == "-include" and i + 1 < len(args) and args[i + 1].endswith("cmake_pch.hxx"):
+            skip = True  # the desktop's precompiled header: the phone build compiles without one
+        elif a not in ("-c", "-Winvalid-pch", str(source)):
             out.append(a)
     return out + ANDROID_FLAGS + list(extra) + ["-fsyntax-only", str(source)]
 
