@@ -45,7 +45,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(bool gles, std::string& error) {
 
 bool GlRenderer::init(std::string& error) {
   return fonts_.load(error) && batch_.init(gles_, error) && scene_.init(gles_, error) &&
-         effects_.init(gles_, error);
+         effects_.init(gles_, error) && target_.init(gles_, error);
 }
 
 void GlRenderer::prepare(World& world, int width, int height) {

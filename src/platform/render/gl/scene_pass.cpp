@@ -279,7 +279,9 @@ void ScenePass::submitRanges(const PreparedView& p, const std::vector<DrawRange>
     ++stats.meshDrawCalls;
     ++stats.drawsByMesh[static_cast<int>(r.kind)];
     stats.meshInstances += static_cast<int>(r.count);
-    stats.triangles += static_cast<int>(r.count) * meshes_->indexCount(r.kind) / 3;
+    const int triangles = static_cast<int>(r.count) * meshes_->indexCount(r.kind) / 3;
+    stats.triangles += triangles;
+    stats.trianglesByMesh[static_cast<int>(r.kind)] += triangles;
     const int vertices = builtinMesh(r.kind).vertexCount();
     stats.vertices += static_cast<int>(r.count) * vertices;
     stats.approxPolygons += static_cast<int>(r.count) * (vertices / 3);

@@ -19,6 +19,21 @@ GLuint texture(GLenum internal, GLenum format, GLenum type, int w, int h) {
   return t;
 }
 
+// A full-screen triangle copying the picture texel for texel. A framebuffer blit would do the
+// same, but a software rasteriser compiles a whole set of shaders of its own for the first one.
+const char* kPresentVertex = R"(
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kPresentFragment = R"(
+uniform sampler2D uPicture;
+out vec4 fragColor;
+void main() { fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 bool complete() { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
 
 }  // namespace
@@ -26,6 +41,13 @@ bool complete() { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUF
 SceneTarget::~SceneTarget() {
   release();
   if (far_) glDeleteTextures(1, &far_);
+  if (presentVao_) glDeleteVertexArrays(1, &presentVao_);
+}
+
+bool SceneTarget::init(bool gles, std::string& error) {
+  if (!present_.build("present", kPresentVertex, kPresentFragment, gles, error)) return false;
+  glGenVertexArrays(1, &presentVao_);
+  return true;
 }
 
 void SceneTarget::release() {
@@ -83,10 +105,19 @@ void SceneTarget::endEffects() {
 
 void SceneTarget::present() {
   if (!active_) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width_, height_);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  present_.use();
+  present_.set("uPicture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, colorTex_);
+  glBindVertexArray(presentVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
   active_ = false;
 }
 

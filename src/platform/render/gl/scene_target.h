@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/render/gl/gl.h"
+#include "platform/render/gl/shader.h"
 
 namespace vorn::gl {
 
@@ -16,6 +17,8 @@ class SceneTarget {
   SceneTarget& operator=(const SceneTarget&) = delete;
   ~SceneTarget();
 
+  // The program that puts the picture on the screen; false with the reason.
+  bool init(bool gles, std::string& error);
   // Binds the target at `width` x `height` (made or resized as needed). False when the driver
   // cannot make it: the picture is then drawn straight to the screen, and particles are hard.
   bool begin(int width, int height);
@@ -39,6 +42,8 @@ class SceneTarget {
 
   GLuint fbo_ = 0, colorTex_ = 0, depthTex_ = 0;
   GLuint effectsFbo_ = 0;  // the colour texture without the depth
+  Program present_;
+  GLuint presentVao_ = 0;
   mutable GLuint far_ = 0;
   int width_ = 0, height_ = 0;
   bool active_ = false, failed_ = false;
