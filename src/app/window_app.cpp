@@ -51,6 +51,7 @@ bool WindowApp::start(std::string& error) {
   screenshot_ = options_.mode == AppMode::Screenshot;
   // The music and the menus' pictures are made on other threads while the window opens.
   content::startBakingAssets();
+  gl::GlRenderer::startAhead();
   WindowConfig config{options_.width, options_.height, !screenshot_, false, screenshot_};
   setPhoneHints();
   if (!window_.open(config, error)) return false;

@@ -43,6 +43,13 @@ std::unique_ptr<GlRenderer> GlRenderer::create(bool gles, std::string& error) {
   return r;
 }
 
+void GlRenderer::startAhead() {
+#ifndef __ANDROID__
+  // On a phone the fonts are read out of the package, which is for the threads Java knows of.
+  Fonts::startBaking();
+#endif
+}
+
 bool GlRenderer::init(std::string& error) {
   return fonts_.load(error) && batch_.init(gles_, error) && scene_.init(gles_, error) &&
          effects_.init(gles_, error) && target_.init(gles_, error);

@@ -25,6 +25,9 @@ class GlRenderer {
   // Needs a current GL 3.3 core or GLES 3.0 context. nullptr and a one-line reason when a
   // shader does not compile or the font is missing.
   static std::unique_ptr<GlRenderer> create(bool gles, std::string& error);
+  // Starts, on threads of their own, what create() needs and no GL context makes (the fonts'
+  // atlases), so that it is ready when the window is.
+  static void startAhead();
 
   // The 3D picture of every active camera and the UI canvases, at `width` x `height` pixels:
   // prepare() then submit().
