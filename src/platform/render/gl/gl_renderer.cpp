@@ -25,6 +25,7 @@ View viewOf(const Camera& cam) {
   v.up = cam.transform().up();
   v.frustum = Frustum(v.viewProjection);
   v.cullingMask = cam.cullingMask;
+  v.coarseBelow = coarseBelow(cam);
   return v;
 }
 
@@ -106,7 +107,7 @@ void GlRenderer::submit(World& world) {
     glDisable(GL_SCISSOR_TEST);
     scene_.submitTransparent(f.scene, stats_);
     target_.beginEffects();
-    effects_.submit(f.effects, textures_, stats_, target_.depthTexture(), target_.active(),
+    effects_.submit(f.effects, textures_, stats_, target_.depthTexture(), target_.depthReadable(),
                     Vec2(static_cast<float>(width_), static_cast<float>(height_)));
     target_.endEffects();
   }

@@ -32,6 +32,7 @@ struct DrawRange {
   GLuint texture;
   size_t first, count;
   bool mirrored = false;  // negative scale: the triangles wind the other way
+  bool coarse = false;    // the mesh's coarse version
 };
 
 struct Lighting {
@@ -109,7 +110,12 @@ class ScenePass {
   };
   std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex_;
   std::vector<size_t> batchOrder_;  // batches by draw order
-  std::vector<std::pair<float, const Item*>> sorted_;
+  struct Kept {
+    float distance;
+    bool coarse;
+    const Item* item;
+  };
+  std::vector<Kept> sorted_;
   const PreparedView* uploaded_ = nullptr;  // whose instances the GPU buffer holds
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   int shadowSize_ = 1024;

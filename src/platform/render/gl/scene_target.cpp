@@ -55,7 +55,8 @@ void SceneTarget::release() {
   if (effectsFbo_) glDeleteFramebuffers(1, &effectsFbo_);
   for (GLuint t : {colorTex_, depthTex_})
     if (t) glDeleteTextures(1, &t);
-  fbo_ = effectsFbo_ = colorTex_ = depthTex_ = 0;
+  if (depthRb_) glDeleteRenderbuffers(1, &depthRb_);
+  fbo_ = effectsFbo_ = colorTex_ = depthTex_ = depthRb_ = 0;
   width_ = height_ = 0;
 }
 
@@ -71,7 +72,20 @@ bool SceneTarget::build(int w, int h) {
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex_, 0);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTex_, 0);
-  ok = ok && complete();
+  if (!ok || !complete()) {
+    // No depth texture to draw into: a depth buffer every driver can draw into (the window has
+    // none of its own), and the effects tested by GL itself, without soft edges.
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
+    glDeleteTextures(1, &depthTex_);
+    glDeleteFramebuffers(1, &effectsFbo_);
+    depthTex_ = effectsFbo_ = 0;
+    glGenRenderbuffers(1, &depthRb_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+    if (complete()) Log::write("Renderer: no depth texture on this driver; particles are drawn without soft edges");
+    else ok = false;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!ok) {
     release();
@@ -87,7 +101,7 @@ bool SceneTarget::begin(int w, int h) {
   if (failed_ || w <= 0 || h <= 0) return false;
   if ((w != width_ || h != height_) && !build(w, h)) {
     failed_ = true;
-    Log::write("Renderer: no offscreen picture on this driver; particles are drawn without soft edges");
+    Log::write("Renderer: no offscreen picture on this driver; the 3D picture is drawn without a depth test");
     return false;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
@@ -96,11 +110,11 @@ bool SceneTarget::begin(int w, int h) {
 }
 
 void SceneTarget::beginEffects() {
-  if (active_) glBindFramebuffer(GL_FRAMEBUFFER, effectsFbo_);
+  if (depthReadable()) glBindFramebuffer(GL_FRAMEBUFFER, effectsFbo_);
 }
 
 void SceneTarget::endEffects() {
-  if (active_) glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  if (depthReadable()) glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 
 void SceneTarget::present() {

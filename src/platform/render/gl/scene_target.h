@@ -20,7 +20,8 @@ class SceneTarget {
   // The program that puts the picture on the screen; false with the reason.
   bool init(bool gles, std::string& error);
   // Binds the target at `width` x `height` (made or resized as needed). False when the driver
-  // cannot make it: the picture is then drawn straight to the screen, and particles are hard.
+  // cannot make it: the picture is then drawn straight to the screen (which has no depth
+  // buffer: the window needs none while it has this target), and particles are hard.
   bool begin(int width, int height);
   // Binds the colour alone for the effects (depthTexture() holds the scene's depth), and the
   // whole target again after them.
@@ -28,7 +29,9 @@ class SceneTarget {
   void endEffects();
   // The scene's depth for the effects to test and fade against; without a target, a depth of
   // "far" everywhere (GL's own depth test does the testing then).
-  GLuint depthTexture() const { return active_ ? depthTex_ : farTex(); }
+  GLuint depthTexture() const { return depthReadable() ? depthTex_ : farTex(); }
+  // Whether the effects read the depth from depthTexture() (else GL's depth test does it).
+  bool depthReadable() const { return active_ && depthTex_ != 0; }
   // The picture onto the screen's framebuffer, which stays bound.
   void present();
   bool active() const { return active_; }
@@ -41,6 +44,7 @@ class SceneTarget {
   GLuint farTex() const;
 
   GLuint fbo_ = 0, colorTex_ = 0, depthTex_ = 0;
+  GLuint depthRb_ = 0;  // instead of depthTex_ where a driver cannot draw into one
   GLuint effectsFbo_ = 0;  // the colour texture without the depth
   Program present_;
   GLuint presentVao_ = 0;
