@@ -54,8 +54,11 @@ bool WindowApp::start(std::string& error) {
   gl::GlRenderer::startAhead();
   WindowConfig config{options_.width, options_.height, !screenshot_, false, screenshot_};
   setPhoneHints();
+  const std::filesystem::path saveDir =
+      options_.saveDir.empty() ? phoneSaveDir() : std::filesystem::path(options_.saveDir);
   if (!window_.open(config, error)) return false;
-  renderer_ = gl::GlRenderer::create(window_.gles(), error);
+  // Screenshots keep nothing: their pictures are the same from any start.
+  renderer_ = gl::GlRenderer::create(window_.gles(), error, screenshot_ ? std::filesystem::path() : saveDir / "gl-programs");
   if (!renderer_) return false;
 
 #ifdef __ANDROID__
@@ -65,7 +68,7 @@ bool WindowApp::start(std::string& error) {
   // Screenshots are reproducible pictures: fixed frame time, silent sound, no ads filling on
   // their own; the window build proper plays through the SDL mixer.
   EngineSettings settings = engineSettingsForRun(screenshot_);
-  settings.saveDir = options_.saveDir.empty() ? phoneSaveDir() : std::filesystem::path(options_.saveDir);
+  settings.saveDir = saveDir;
   settings.screenWidth = options_.width;
   settings.screenHeight = options_.height;
   installEngine(world_, settings);

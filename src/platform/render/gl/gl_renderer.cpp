@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_counts.h"
+#include "platform/render/gl/program_cache.h"
 #include "platform/render/light.h"
 #include "platform/render/visibility.h"
 #include "platform/ui/event_system.h"
@@ -38,9 +39,10 @@ void begin2d(int width, int height) {
 
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::create(bool gles, std::string& error) {
+std::unique_ptr<GlRenderer> GlRenderer::create(bool gles, std::string& error,
+                                               const std::filesystem::path& programs) {
   std::unique_ptr<GlRenderer> r(new GlRenderer(gles));
-  if (!r->init(error)) return nullptr;
+  if (!r->init(error, programs)) return nullptr;
   return r;
 }
 
@@ -51,9 +53,10 @@ void GlRenderer::startAhead() {
 #endif
 }
 
-bool GlRenderer::init(std::string& error) {
-  return fonts_.load(error) && batch_.init(gles_, error) && scene_.init(gles_, error) &&
-         effects_.init(gles_, error) && target_.init(gles_, error);
+bool GlRenderer::init(std::string& error, const std::filesystem::path& programs) {
+  const ProgramCache cache(programs);
+  return fonts_.load(error) && batch_.init(gles_, error, &cache) && scene_.init(gles_, error, &cache) &&
+         effects_.init(gles_, error, &cache) && target_.init(gles_, error, &cache);
 }
 
 void GlRenderer::prepare(World& world, int width, int height) {

@@ -29,10 +29,10 @@ ScenePass::~ScenePass() {
   if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
 }
 
-bool ScenePass::init(bool gles, std::string& error) {
-  if (!lit_.build("lit", shaders::kLitVertex, shaders::kLitFragment, gles, error) ||
-      !depth_.build("shadow", shaders::kDepthVertex, shaders::kDepthFragment, gles, error) ||
-      !sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, gles, error))
+bool ScenePass::init(bool gles, std::string& error, const ProgramCache* cache) {
+  if (!lit_.build("lit", shaders::kLitVertex, shaders::kLitFragment, gles, error, cache) ||
+      !depth_.build("shadow", shaders::kDepthVertex, shaders::kDepthFragment, gles, error, cache) ||
+      !sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, gles, error, cache))
     return false;
   meshes_ = std::make_unique<GpuMeshes>();
   glGenVertexArrays(1, &skyVao_);

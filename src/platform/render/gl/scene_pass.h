@@ -26,6 +26,8 @@ struct RenderSettings;
 
 namespace vorn::gl {
 
+class ProgramCache;
+
 // Consecutive instances of one mesh and texture in an instance list.
 struct DrawRange {
   MeshKind kind;
@@ -62,7 +64,7 @@ class ScenePass {
   ScenePass& operator=(const ScenePass&) = delete;
   ~ScenePass();
 
-  bool init(bool gles, std::string& error);
+  bool init(bool gles, std::string& error, const ProgramCache* cache = nullptr);
   // Sorts this frame's mesh renderers into batches (once a frame, before preparing views).
   void collect(World& world, TextureCache& textures);
   // Culls and orders the batches for one view; `withShadows` also fits the sun's shadow map.

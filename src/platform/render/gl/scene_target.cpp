@@ -44,8 +44,8 @@ SceneTarget::~SceneTarget() {
   if (presentVao_) glDeleteVertexArrays(1, &presentVao_);
 }
 
-bool SceneTarget::init(bool gles, std::string& error) {
-  if (!present_.build("present", kPresentVertex, kPresentFragment, gles, error)) return false;
+bool SceneTarget::init(bool gles, std::string& error, const ProgramCache* cache) {
+  if (!present_.build("present", kPresentVertex, kPresentFragment, gles, error, cache)) return false;
   glGenVertexArrays(1, &presentVao_);
   return true;
 }

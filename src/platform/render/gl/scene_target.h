@@ -10,6 +10,8 @@
 
 namespace vorn::gl {
 
+class ProgramCache;
+
 class SceneTarget {
  public:
   SceneTarget() = default;
@@ -18,7 +20,7 @@ class SceneTarget {
   ~SceneTarget();
 
   // The program that puts the picture on the screen; false with the reason.
-  bool init(bool gles, std::string& error);
+  bool init(bool gles, std::string& error, const ProgramCache* cache = nullptr);
   // Binds the target at `width` x `height` (made or resized as needed). False when the driver
   // cannot make it: the picture is then drawn straight to the screen (which has no depth
   // buffer: the window needs none while it has this target), and particles are hard.
