@@ -48,6 +48,14 @@ void connectJavaBridge() {
 #endif
 
 bool WindowApp::start(std::string& error) {
+  if (open(error)) return true;
+  // Nothing may still be running on other threads when the app ends.
+  content::finishBakingAssets();
+  gl::GlRenderer::finishAhead();
+  return false;
+}
+
+bool WindowApp::open(std::string& error) {
   screenshot_ = options_.mode == AppMode::Screenshot;
   // The music and the menus' pictures are made on other threads while the window opens.
   content::startBakingAssets();
@@ -73,7 +81,7 @@ bool WindowApp::start(std::string& error) {
   settings.screenHeight = options_.height;
   installEngine(world_, settings);
   renderer_->shareResources(world_);
-  imgui_.start(window_.window(), window_.context(), window_.gles(), world_, renderer_->textures());
+  imgui_.start(window_.window(), window_.context(), window_.gles(), world_);
   registerRenderTestScene(world_);
   registerRenderBenchScene(world_);
   return startScene(world_, options_.scene, error);
@@ -140,7 +148,7 @@ void WindowApp::frame(float realDt) {
   screen.width = width_;
   screen.height = height_;
   if (Input* in = world_.service<Input>()) in->setScreenSize(width_, height_);
-  imgui_.beginFrame();
+  imgui_.beginFrame(DeveloperTools::of(world_).inspector);
   world_.step(realDt);  // under a full-screen ad the ads' frame gate holds the game still
   syncAudioPause();
 }

@@ -2,16 +2,31 @@
 // starts the slow ones while its window opens): get() waits for that, or makes it there and then.
 // The asset must be made from nothing but constants, as it is shared by every world that takes it.
 #pragma once
+#include <functional>
 #include <future>
+#include <mutex>
+#include <vector>
 
 namespace vorn::content {
+
+// Waits for every asset started in the background (an app that ends early must not leave a
+// thread reading tables that the exit is taking down).
+inline std::mutex gBakingMutex;
+inline std::vector<std::function<void()>> gBakingWaits;
+inline void waitForEveryBake() {
+  std::lock_guard lock(gBakingMutex);
+  for (auto& wait : gBakingWaits) wait();
+}
 
 template <class T>
 class Baked {
  public:
   explicit Baked(T (*make)()) : make_(make) {}
   void startInBackground() {
-    if (!made_.valid()) made_ = std::async(std::launch::async, make_).share();
+    if (made_.valid()) return;
+    made_ = std::async(std::launch::async, make_).share();
+    std::lock_guard lock(gBakingMutex);
+    gBakingWaits.push_back([made = made_] { made.wait(); });
   }
   T get() const { return made_.valid() ? made_.get() : make_(); }
 

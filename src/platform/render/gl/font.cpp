@@ -95,6 +95,12 @@ void Font::startBaking(const std::string& path) {
     gBaking.emplace(path, std::async(std::launch::async, bake, path, kAtlas, kBake, kFirst, kCount));
 }
 
+void Font::finishBaking() {
+  std::lock_guard lock(gBakingMutex);
+  for (auto& [path, baking] : gBaking) baking.wait();
+  gBaking.clear();
+}
+
 bool Font::load(const std::string& path, std::string& error) {
   std::future<FontBake> ahead;
   {

@@ -33,6 +33,8 @@ class Font {
   bool load(const std::string& path, std::string& error);
   // Starts reading and rasterising `path` on a thread of its own, for a later load().
   static void startBaking(const std::string& path);
+  // Waits for every face being baked ahead and drops them (before an app that fails ends).
+  static void finishBaking();
   GLuint atlas() const { return atlas_; }
 
   float ascent(float px) const { return ascent_ * px; }

@@ -53,6 +53,8 @@ void GlRenderer::startAhead() {
 #endif
 }
 
+void GlRenderer::finishAhead() { Font::finishBaking(); }
+
 bool GlRenderer::init(std::string& error, const std::filesystem::path& programs) {
   const ProgramCache cache(programs);
   return fonts_.load(error) && batch_.init(gles_, error, &cache) && scene_.init(gles_, error, &cache) &&

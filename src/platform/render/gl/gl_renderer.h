@@ -32,6 +32,8 @@ class GlRenderer {
   // Starts, on threads of their own, what create() needs and no GL context makes (the fonts'
   // atlases), so that it is ready when the window is.
   static void startAhead();
+  // Waits for that work and drops it, when no renderer is made after all.
+  static void finishAhead();
 
   // The 3D picture of every active camera and the UI canvases, at `width` x `height` pixels:
   // prepare() then submit().
