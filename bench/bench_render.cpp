@@ -16,6 +16,8 @@
 #include "content/prefabs/templates.h"
 #include "game/combat/health_script.h"
 #include "game/enemies/enemy_movement.h"
+#include "game/menus/consent_form.h"
+#include "game/menus/main_ui_controller.h"
 #include "game/shared/button_manager.h"
 #include "game/shared/fight_button.h"
 #include "platform/core/core.h"
@@ -104,6 +106,8 @@ void timeFrames(benchmark::State& state, const gl::GlRenderer& renderer, Frame f
   state.counters["meshes"] = s.meshInstances;
   state.counters["triangles"] = s.triangles;
   state.counters["shadowCasters"] = s.shadowCasters;
+  for (int k = 0; k < 5; ++k)
+    state.counters[std::string("tris") + kMeshKindNames[k]] = s.trianglesByMesh[k];
   state.counters["peakRssMB"] = peakRssMb();
   // All threads' CPU (the rasteriser's workers too) per frame: the work itself, whatever else
   // the machine is busy with.
@@ -157,45 +161,49 @@ void BM_RendererPrepare(benchmark::State& state) {
 BENCHMARK(BM_RendererPrepare)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // The game itself: "Scene 01", the whole city, drawn by the same renderer. `where` 0: as it
-// starts; 1: the hero at the south end of the long avenue through the middle of the city, looking
-// up it with its traffic running. `gang`: one arena's gang of six fights him there (nobody can
-// die, so every frame is a full fight; he punches twice a second); without it the scene's three
-// thugs stand aside in a park.
+// starts (its main menu over the city); 1: in play, the hero at the south end of the long avenue
+// through the middle of the city, looking up it with its traffic running. `gang`: that many thugs
+// fight him there (six: one arena's gang; twenty: the big fight; nobody can die, so every frame is
+// a full fight; he punches twice a second).
 struct GameView {
-  static constexpr int kGang = 6;
   World game;
   bool ok = false;
   FightButton* punch = nullptr;
   int frames = 0;
 
-  GameView(Bench& b, int where, bool gang) {
+  GameView(Bench& b, int where, int gang) {
     installEngine(game, benchEngine(b.w, b.h));
     content::registerContent(game);
     ok = game.loadSceneNow("Scene 01");
     if (!ok) return;
     if (where == 1) {
+      ok = enterPlay();
+      if (!ok) return;
       const Vec3 at(0, 0, -200);
       game.findPath("Player")->transform().setPosition(at);
-      gang ? startFight(at) : parkThugs();
+      if (gang) startFight(at, gang);
     }
     for (int i = 0; i < 120; ++i) frame(b);  // the traffic spawns and rolls, the gang closes in
   }
-  void parkThugs() {
-    for (int i = 1; i <= 3; ++i) {
-      GameObject* thug = game.findPath("Thug " + std::to_string(i));
-      thug->getComponent<EnemyMovement>()->setEnabled(false);
-      thug->transform().setPosition(Vec3(-40.0f - 4.0f * static_cast<float>(i), 0, 120));
-    }
+  // As a player does: accepts the consent when it is asked, presses start, waits out the loading.
+  bool enterPlay() {
+    game.step(1.0f / 60.0f);
+    if (GameObject* consent = game.find("Consent"))
+      if (auto* form = consent->getComponent<ConsentForm>()) form->ConsentButton();
+    auto* menu = game.findComponent<MainUIController>();
+    if (!menu) return false;
+    menu->Start_BTN();
+    for (int i = 0; i < 80; ++i) game.step(1.0f / 60.0f);
+    return game.findPath("Player") != nullptr;
   }
-  void startFight(Vec3 at) {
-    for (int i = 0; i < kGang; ++i) {
-      float a = static_cast<float>(i) / kGang * 2 * math::kPi;
-      Vec3 p = at + Vec3(std::sin(a) * 5, 0, std::cos(a) * 5);
-      GameObject* thug = i < 3 ? game.findPath("Thug " + std::to_string(i + 1))
-                               : game.instantiate(content::kThugTemplate, p);
-      thug->transform().setPosition(p);
-      thug->getComponent<HealthScript>()->health = 1e9f;
+  void startFight(Vec3 at, int gang) {
+    for (int i = 0; i < gang; ++i) {
+      float a = static_cast<float>(i) / static_cast<float>(gang) * 2 * math::kPi;
+      game.instantiate(content::kThugTemplate, at + Vec3(std::sin(a) * 5, 0, std::cos(a) * 5));
     }
+    game.step(1.0f / 60.0f);
+    for (GameObject* m : game.findAllWithTag("Enemy"))
+      m->transform().parent()->gameObject().getComponent<HealthScript>()->health = 1e9f;
     game.findPath("Player")->getComponent<HealthScript>()->health = 1e9f;
     punch = ButtonManager::find(game)->Punch->getComponent<FightButton>();
   }
@@ -213,7 +221,7 @@ struct GameView {
 void BM_GameSceneFrame(benchmark::State& state) {
   Bench* b = bench(state);
   if (!b) return;
-  GameView v(*b, static_cast<int>(state.range(0)), state.range(1) != 0);
+  GameView v(*b, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   if (!v.ok) return state.SkipWithError("no Scene 01");
   Light* sun = v.game.findComponent<Light>();
   sun->shadows = state.range(2) != 0;
@@ -227,7 +235,8 @@ BENCHMARK(BM_GameSceneFrame)
     ->Args({0, 0, 1})
     ->Args({1, 0, 1})
     ->Args({1, 0, 0})
-    ->Args({1, 1, 1})
+    ->Args({1, 6, 1})
+    ->Args({1, 20, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);
@@ -237,7 +246,7 @@ BENCHMARK(BM_GameSceneFrame)
 void BM_GameSceneStep(benchmark::State& state) {
   Bench* b = bench(state);
   if (!b) return;
-  GameView v(*b, 1, true);
+  GameView v(*b, 1, 6);
   if (!v.ok) return state.SkipWithError("no Scene 01");
   for (auto _ : state) v.step();
   state.counters["cars"] = static_cast<double>(v.game.findAllWithTag("Ped").size());
@@ -250,7 +259,7 @@ BENCHMARK(BM_GameSceneStep)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 void BM_GameSceneCpu(benchmark::State& state) {
   Bench* b = bench(state);
   if (!b) return;
-  GameView v(*b, 1, true);
+  GameView v(*b, 1, 6);
   if (!v.ok) return state.SkipWithError("no Scene 01");
   for (auto _ : state) {
     v.step();

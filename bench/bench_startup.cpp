@@ -1,6 +1,7 @@
 // From process start to the main menu's first frame, in the window build: the real `vorn`
-// binary is started on a fresh save folder (a first launch: the consent panel over the menu)
-// and timed until it says its first frame is on screen, then closed. Run under a display
+// binary is started on a fresh save folder (a first launch: the consent panel over the menu), or
+// on the one the start before left, and timed until it says its first frame is on screen, then
+// closed. Run under a display
 // (xvfb-run) or with SDL_VIDEODRIVER=offscreen, as the window build needs one. `--vorn=PATH`
 // times another build of the binary (an older one, to compare) that prints the same line.
 #include <benchmark/benchmark.h>
@@ -63,11 +64,16 @@ double secondsUntil(const std::string& line, const std::string& saveDir) {
   return seconds;
 }
 
+// `kept` 0: every start a first launch, on an empty save folder; 1: a later start, the save
+// folder (and the shader programs the game keeps there) left from the start before.
 void BM_StartToMenuFrame(benchmark::State& state) {
   namespace fs = std::filesystem;
   const fs::path saves = fs::temp_directory_path() / ("vorn_bench_startup_" + std::to_string(getpid()));
+  const bool kept = state.range(0) != 0;
+  fs::remove_all(saves);
+  if (kept) secondsUntil("Window: first frame on screen", saves.string());
   for (auto _ : state) {
-    fs::remove_all(saves);  // every start a first launch
+    if (!kept) fs::remove_all(saves);
     double s = secondsUntil("Window: first frame on screen", saves.string());
     if (s < 0) {
       state.SkipWithError("the game ended before its first frame (no display?)");
@@ -77,7 +83,7 @@ void BM_StartToMenuFrame(benchmark::State& state) {
   }
   fs::remove_all(saves);
 }
-BENCHMARK(BM_StartToMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToMenuFrame)->ArgName("kept")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -2,6 +2,9 @@
 #include "app/window.h"
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/window_app.h"
 #include "platform/core/scene_file.h"
@@ -22,6 +25,12 @@ int fail(const std::string& why) {
 }  // namespace
 
 int runWindow(const AppOptions& options) {
+#ifdef __GLIBC__
+  // One heap for every thread. The threads that make the music and pictures at start would
+  // otherwise each leave a heap of their own behind, holding what they freed (17 MB of the
+  // window build's peak); the rasteriser's threads hardly allocate, so nobody waits on it.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   WindowApp app(options);
   std::string error;
   if (!app.start(error)) return fail(error);

@@ -49,13 +49,25 @@ void connectJavaBridge() {
 #endif
 
 bool WindowApp::start(std::string& error) {
+  if (open(error)) return true;
+  // Nothing may still be running on other threads when the app ends.
+  content::finishBakingAssets();
+  gl::GlRenderer::finishAhead();
+  return false;
+}
+
+bool WindowApp::open(std::string& error) {
   screenshot_ = options_.mode == AppMode::Screenshot;
   // The music and the menus' pictures are made on other threads while the window opens.
   content::startBakingAssets();
+  gl::GlRenderer::startAhead();
   WindowConfig config{options_.width, options_.height, !screenshot_, false, screenshot_};
   setPhoneHints();
+  const std::filesystem::path saveDir =
+      options_.saveDir.empty() ? phoneSaveDir() : std::filesystem::path(options_.saveDir);
   if (!window_.open(config, error)) return false;
-  renderer_ = gl::GlRenderer::create(window_.gles(), error);
+  // Screenshots keep nothing: their pictures are the same from any start.
+  renderer_ = gl::GlRenderer::create(window_.gles(), error, screenshot_ ? std::filesystem::path() : saveDir / "gl-programs");
   if (!renderer_) return false;
 
 #ifdef __ANDROID__
@@ -65,14 +77,14 @@ bool WindowApp::start(std::string& error) {
   // Screenshots are reproducible pictures: fixed frame time, silent sound, no ads filling on
   // their own; the window build proper plays through the SDL mixer.
   EngineSettings settings = engineSettingsForRun(screenshot_);
-  settings.saveDir = options_.saveDir.empty() ? phoneSaveDir() : std::filesystem::path(options_.saveDir);
+  settings.saveDir = saveDir;
   settings.screenWidth = options_.width;
   settings.screenHeight = options_.height;
   installEngine(world_, settings);
   // Screenshots are pictures: nothing rumbles.
   if (!screenshot_) haptics::useSdlHaptics(world_);
   renderer_->shareResources(world_);
-  imgui_.start(window_.window(), window_.context(), window_.gles(), world_, renderer_->textures());
+  imgui_.start(window_.window(), window_.context(), window_.gles(), world_);
   registerRenderTestScene(world_);
   registerRenderBenchScene(world_);
   return startScene(world_, options_.scene, error);
@@ -139,7 +151,7 @@ void WindowApp::frame(float realDt) {
   screen.width = width_;
   screen.height = height_;
   if (Input* in = world_.service<Input>()) in->setScreenSize(width_, height_);
-  imgui_.beginFrame();
+  imgui_.beginFrame(DeveloperTools::of(world_).inspector);
   world_.step(realDt);  // under a full-screen ad the ads' frame gate holds the game still
   syncAudioPause();
 }

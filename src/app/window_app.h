@@ -23,6 +23,8 @@ class WindowApp {
   int runScreenshot();
 
  private:
+  // What start() does; false with the reason.
+  bool open(std::string& error);
   // Handles pending events; false once the window was asked to close.
   bool pumpEvents();
   void handle(const SDL_Event& e);

@@ -7,7 +7,7 @@
 #include "platform/core/world.h"
 #include "platform/gui/gui.h"
 #include "platform/render/developer_tools.h"
-#include "platform/render/gl/imgui_gui_backend.h"
+#include "platform/render/gl/imgui_gui_backend.h"  // the font
 
 namespace vorn {
 
@@ -18,13 +18,15 @@ WindowImGui::~WindowImGui() {
   ImGui::DestroyContext();
 }
 
-bool WindowImGui::start(SDL_Window* window, SDL_GLContext context, bool gles, World& world,
-                        gl::TextureCache& textures) {
-  if (gles) {
-    kept_ = std::make_shared<gl::KeptGuiBackend>();
-    if (Gui* g = world.service<Gui>()) g->setBackend(kept_);
-    return false;
-  }
+void WindowImGui::start(SDL_Window* window, SDL_GLContext context, bool gles, World& world) {
+  window_ = window;
+  context_ = context;
+  gles_ = gles;
+  kept_ = std::make_shared<gl::KeptGuiBackend>();
+  if (Gui* g = world.service<Gui>()) g->setBackend(kept_);
+}
+
+void WindowImGui::startImGui() {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
@@ -33,12 +35,9 @@ bool WindowImGui::start(SDL_Window* window, SDL_GLContext context, bool gles, Wo
   ImGui::StyleColorsDark();
   ImGui::GetStyle().WindowRounding = 4;
   if (font) io.FontGlobalScale = 0.5f;  // the 32 px bake drawn at 16 px stays crisp
-  ImGui_ImplSDL2_InitForOpenGL(window, context);
+  ImGui_ImplSDL2_InitForOpenGL(window_, context_);
   ImGui_ImplOpenGL3_Init("#version 330 core");
   running_ = true;
-  if (Gui* g = world.service<Gui>())
-    g->setBackend(std::make_shared<gl::ImGuiGuiBackend>(world, textures, font));
-  return true;
 }
 
 bool WindowImGui::handle(const SDL_Event& e, bool inspectorShown) {
@@ -61,8 +60,11 @@ bool WindowImGui::handle(const SDL_Event& e, bool inspectorShown) {
   }
 }
 
-void WindowImGui::beginFrame() {
-  if (!running_) return;
+void WindowImGui::beginFrame(bool inspectorShown) {
+  if (!running_) {
+    if (!inspectorShown || gles_) return;
+    startImGui();
+  }
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();

@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/assets/baked.h"
 #include "content/assets/icons.h"
 #include "content/assets/logo_textures.h"
 #include "content/assets/music.h"
@@ -44,6 +45,8 @@ void startBakingAssets() {
   bakePortraitsInBackground();
   bakeIconsInBackground();
 }
+
+void finishBakingAssets() { waitForEveryBake(); }
 
 void registerDataFile(World& world, std::shared_ptr<const SceneFile> file) { registerSceneFile(world, file); }
 

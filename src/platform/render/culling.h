@@ -19,15 +19,24 @@ struct CullView {
   uint32_t cullingMask = ~0u;
   Vec3 eye{0, 0, 0};
   float drawDistance = 1e30f;  // nothing further than this shows (the end of the fog)
+  // A round mesh whose thinnest half-size over its distance is below this is drawn coarse;
+  // 0: never.
+  float coarseBelow = 0;
 };
 
 // Nothing past the end of the fog is drawn: it would come out in the fog's colour anyway.
 float drawDistance(const RenderSettings& settings);
 CullView cullViewOf(const Camera& camera, const RenderSettings& settings);
+// The camera's CullView::coarseBelow: a round mesh is drawn coarse where its radius would cover
+// under a thirty-sixth of half the picture's height (ten pixels at 720 rows), which is where
+// twelve steps round and eight look alike.
+float coarseBelow(const Camera& camera);
 
 // A live mesh renderer that draws something (fully transparent ones draw nothing).
 bool takesPart(const MeshRenderer& r);
 // Whether `view` keeps a mesh with world bounds `b` on the layer with bit `layerBit`.
 bool keeps(const CullView& view, const Bounds& b, uint32_t layerBit);
+// Whether a solid mesh with world bounds `b` is drawn with its coarse mesh in `view`.
+bool drawnCoarse(const CullView& view, const Bounds& b);
 
 }  // namespace vorn

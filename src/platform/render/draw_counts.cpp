@@ -39,9 +39,11 @@ DrawCounts FrameDrawCounts::predict(World& world) {
     for (Renderer* r : vis.renderers()) {
       auto* mr = dynamic_cast<MeshRenderer*>(r);
       if (!mr || !takesPart(*mr) || !keeps(view, mr->bounds(), layerBit(mr->gameObject().layer()))) continue;
-      out.triangles += mr->triangleCount();
-      out.vertices += mr->vertexCount();
-      out.approxPolygons += mr->vertexCount() / 3;
+      // Glass is drawn far to near mesh by mesh, never coarse.
+      const MeshData& mesh = builtinMesh(mr->mesh, !mr->isTransparent() && drawnCoarse(view, mr->bounds()));
+      out.triangles += mesh.triangleCount();
+      out.vertices += mesh.vertexCount();
+      out.approxPolygons += mesh.vertexCount() / 3;
     }
   }
   return out;

@@ -8,9 +8,11 @@ namespace vorn {
 namespace {
 
 // Round meshes go this many steps round; a cylinder, which a city holds by the hundred (wheels,
-// poles, trunks, tanks), fewer.
+// poles, trunks, tanks), fewer. The coarse spheres and capsules (small on the screen, and in the
+// shadow map) go round in eight and have fewer rings.
 constexpr int kSegments = 12;
 constexpr int kCylinderSegments = 8;
+constexpr int kCoarseSegments = 8;
 
 uint32_t addVertex(MeshData& m, Vec3 p, Vec3 n, Vec2 uv) {
   m.positions.push_back(p);
@@ -64,8 +66,7 @@ MeshData lathe(const std::vector<Vec4>& profile, int segments = kSegments) {
 }
 
 // Quarter-circle profile points of a hemisphere cap of radius r centred at y0 (up or down).
-void capProfile(std::vector<Vec4>& out, float r, float y0, bool top) {
-  const int steps = 4;
+void capProfile(std::vector<Vec4>& out, float r, float y0, bool top, int steps) {
   for (int k = 0; k <= steps; ++k) {
     float t = static_cast<float>(k) / steps;
     float a = top ? t * math::kPi * 0.5f : (t - 1.0f) * math::kPi * 0.5f;  // -90..0 or 0..90 degrees
@@ -90,21 +91,20 @@ void disc(MeshData& m, float y, float r, bool up, int segments) {
   }
 }
 
-MeshData sphere() {
+MeshData sphere(int rings, int segments) {
   std::vector<Vec4> profile;
-  const int rings = 10;
   for (int i = 0; i <= rings; ++i) {
-    float a = (static_cast<float>(i) / rings - 0.5f) * math::kPi;
+    float a = (static_cast<float>(i) / static_cast<float>(rings) - 0.5f) * math::kPi;
     profile.push_back({0.5f * std::cos(a), 0.5f * std::sin(a), std::cos(a), std::sin(a)});
   }
-  return lathe(profile);
+  return lathe(profile, segments);
 }
 
-MeshData capsule() {
+MeshData capsule(int capSteps, int segments) {
   std::vector<Vec4> profile;
-  capProfile(profile, 0.5f, -0.5f, false);
-  capProfile(profile, 0.5f, 0.5f, true);
-  return lathe(profile);
+  capProfile(profile, 0.5f, -0.5f, false, capSteps);
+  capProfile(profile, 0.5f, 0.5f, true, capSteps);
+  return lathe(profile, segments);
 }
 
 MeshData cylinder() {
@@ -131,8 +131,12 @@ MeshData plane() {
 
 }  // namespace
 
-const MeshData& builtinMesh(MeshKind kind) {
-  static const std::array<MeshData, 5> meshes{box(), sphere(), capsule(), cylinder(), plane()};
+const MeshData& builtinMesh(MeshKind kind, bool coarse) {
+  static const std::array<MeshData, 5> meshes{box(), sphere(10, kSegments), capsule(4, kSegments), cylinder(),
+                                              plane()};
+  static const MeshData coarseSphere = sphere(6, kCoarseSegments), coarseCapsule = capsule(2, kCoarseSegments);
+  if (coarse && kind == MeshKind::Sphere) return coarseSphere;
+  if (coarse && kind == MeshKind::Capsule) return coarseCapsule;
   return meshes[static_cast<size_t>(kind)];
 }
 

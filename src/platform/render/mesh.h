@@ -17,7 +17,8 @@ struct MeshData {
   int vertexCount() const { return static_cast<int>(positions.size()); }
 };
 
-// Built once per kind on first use.
-const MeshData& builtinMesh(MeshKind kind);
+// Built once per kind on first use. `coarse`: the same shape with fewer triangles, for where it
+// is small on the screen (spheres and capsules have one; other kinds are their own).
+const MeshData& builtinMesh(MeshKind kind, bool coarse = false);
 
 }  // namespace vorn

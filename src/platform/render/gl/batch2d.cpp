@@ -42,8 +42,8 @@ Batch2D::~Batch2D() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-bool Batch2D::init(bool gles, std::string& error) {
-  if (!program_.build("ui", kVertex, kFragment, gles, error)) return false;
+bool Batch2D::init(bool gles, std::string& error, const ProgramCache* cache) {
+  if (!program_.build("ui", kVertex, kFragment, gles, error, cache)) return false;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);

@@ -12,6 +12,8 @@
 
 namespace vorn::gl {
 
+class ProgramCache;
+
 class Batch2D {
  public:
   Batch2D() = default;
@@ -19,7 +21,7 @@ class Batch2D {
   Batch2D& operator=(const Batch2D&) = delete;
   ~Batch2D();
 
-  bool init(bool gles, std::string& error);
+  bool init(bool gles, std::string& error, const ProgramCache* cache = nullptr);
   void begin(int width, int height);
   // `alphaOnly`: the texture's red channel is the coverage (the font atlas).
   void quad(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, GLuint texture, bool alphaOnly = false);

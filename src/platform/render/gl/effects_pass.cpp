@@ -38,8 +38,8 @@ EffectsPass::~EffectsPass() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-bool EffectsPass::init(bool gles, std::string& error) {
-  if (!program_.build("effects", shaders::kEffectVertex, shaders::kEffectFragment, gles, error)) return false;
+bool EffectsPass::init(bool gles, std::string& error, const ProgramCache* cache) {
+  if (!program_.build("effects", shaders::kEffectVertex, shaders::kEffectFragment, gles, error, cache)) return false;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);

@@ -18,6 +18,8 @@ class LineRenderer;
 
 namespace vorn::gl {
 
+class ProgramCache;
+
 struct EffectVertex {
   Vec3 p;
   Vec2 uv;
@@ -45,7 +47,7 @@ class EffectsPass {
   EffectsPass& operator=(const EffectsPass&) = delete;
   ~EffectsPass();
 
-  bool init(bool gles, std::string& error);
+  bool init(bool gles, std::string& error, const ProgramCache* cache = nullptr);
   static void prepare(World& world, const View& view, PreparedEffects& out);
   // `depth` is the scene's depth (`targetSize` pixels) the particles fade against; with
   // `testDepth` the effects test against it themselves (no depth buffer is bound), else GL's

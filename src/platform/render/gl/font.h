@@ -28,8 +28,13 @@ class Font {
   Font& operator=(const Font&) = delete;
   ~Font();
 
-  // Reads and bakes `path`; false with a one-line reason (missing file, not a font).
+  // Reads and bakes `path` (or takes what startBaking made of it); false with a one-line
+  // reason (missing file, not a font).
   bool load(const std::string& path, std::string& error);
+  // Starts reading and rasterising `path` on a thread of its own, for a later load().
+  static void startBaking(const std::string& path);
+  // Waits for every face being baked ahead and drops them (before an app that fails ends).
+  static void finishBaking();
   GLuint atlas() const { return atlas_; }
 
   float ascent(float px) const { return ascent_ * px; }
@@ -47,6 +52,7 @@ class Font {
   std::vector<stbtt_packedchar> chars_;
   float ascent_ = 0.8f, descent_ = -0.2f, lineGap_ = 0;  // per pixel of size
   GLuint atlas_ = 0;
+  int atlasHeight_ = kAtlas;  // the rows the glyphs reach
 };
 
 // Decodes one UTF-8 code point at text[i] and moves i past it (bad bytes read as '?').

@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_counts.h"
+#include "platform/render/gl/program_cache.h"
 #include "platform/render/light.h"
 #include "platform/render/visibility.h"
 #include "platform/ui/event_system.h"
@@ -25,6 +26,7 @@ View viewOf(const Camera& cam) {
   v.up = cam.transform().up();
   v.frustum = Frustum(v.viewProjection);
   v.cullingMask = cam.cullingMask;
+  v.coarseBelow = coarseBelow(cam);
   return v;
 }
 
@@ -37,15 +39,26 @@ void begin2d(int width, int height) {
 
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::create(bool gles, std::string& error) {
+std::unique_ptr<GlRenderer> GlRenderer::create(bool gles, std::string& error,
+                                               const std::filesystem::path& programs) {
   std::unique_ptr<GlRenderer> r(new GlRenderer(gles));
-  if (!r->init(error)) return nullptr;
+  if (!r->init(error, programs)) return nullptr;
   return r;
 }
 
-bool GlRenderer::init(std::string& error) {
-  return fonts_.load(error) && batch_.init(gles_, error) && scene_.init(gles_, error) &&
-         effects_.init(gles_, error);
+void GlRenderer::startAhead() {
+#ifndef __ANDROID__
+  // On a phone the fonts are read out of the package, which is for the threads Java knows of.
+  Fonts::startBaking();
+#endif
+}
+
+void GlRenderer::finishAhead() { Font::finishBaking(); }
+
+bool GlRenderer::init(std::string& error, const std::filesystem::path& programs) {
+  const ProgramCache cache(programs);
+  return fonts_.load(error) && batch_.init(gles_, error, &cache) && scene_.init(gles_, error, &cache) &&
+         effects_.init(gles_, error, &cache) && target_.init(gles_, error, &cache);
 }
 
 void GlRenderer::prepare(World& world, int width, int height) {
@@ -99,7 +112,7 @@ void GlRenderer::submit(World& world) {
     glDisable(GL_SCISSOR_TEST);
     scene_.submitTransparent(f.scene, stats_);
     target_.beginEffects();
-    effects_.submit(f.effects, textures_, stats_, target_.depthTexture(), target_.active(),
+    effects_.submit(f.effects, textures_, stats_, target_.depthTexture(), target_.depthReadable(),
                     Vec2(static_cast<float>(width_), static_cast<float>(height_)));
     target_.endEffects();
   }

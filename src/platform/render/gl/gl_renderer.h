@@ -2,6 +2,7 @@
 // lines, soft particles) into an offscreen picture, puts it on the current GL context's
 // framebuffer, and draws the UI canvases over it.
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +24,16 @@ namespace vorn::gl {
 class GlRenderer {
  public:
   // Needs a current GL 3.3 core or GLES 3.0 context. nullptr and a one-line reason when a
-  // shader does not compile or the font is missing.
-  static std::unique_ptr<GlRenderer> create(bool gles, std::string& error);
+  // shader does not compile or the font is missing. `programs`: a folder where the driver's
+  // binaries of the shader programs are kept from one start to the next (none: compiled each
+  // time).
+  static std::unique_ptr<GlRenderer> create(bool gles, std::string& error,
+                                            const std::filesystem::path& programs = {});
+  // Starts, on threads of their own, what create() needs and no GL context makes (the fonts'
+  // atlases), so that it is ready when the window is.
+  static void startAhead();
+  // Waits for that work and drops it, when no renderer is made after all.
+  static void finishAhead();
 
   // The 3D picture of every active camera and the UI canvases, at `width` x `height` pixels:
   // prepare() then submit().
@@ -52,7 +61,7 @@ class GlRenderer {
 
  private:
   explicit GlRenderer(bool gles) : gles_(gles), text_(fonts_), ui_(batch_, text_, textures_) {}
-  bool init(std::string& error);
+  bool init(std::string& error, const std::filesystem::path& programs);
 
   struct CameraFrame {
     Camera* camera;

@@ -17,7 +17,7 @@ struct Vertex {
 GpuMeshes::GpuMeshes() {
   glGenBuffers(1, &instanceVbo_);
   for (size_t k = 0; k < meshes_.size(); ++k) {
-    const MeshData& data = builtinMesh(static_cast<MeshKind>(k));
+    const MeshData& data = builtinMesh(static_cast<MeshKind>(k % 5), k >= 5);
     std::vector<Vertex> verts(data.positions.size());
     for (size_t i = 0; i < verts.size(); ++i) verts[i] = {data.positions[i], data.normals[i], data.uvs[i]};
     Mesh& m = meshes_[k];
@@ -62,9 +62,9 @@ void GpuMeshes::upload(const std::vector<Instance>& instances) {
   if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 }
 
-void GpuMeshes::draw(MeshKind kind, size_t first, size_t count) {
+void GpuMeshes::draw(MeshKind kind, bool coarse, size_t first, size_t count) {
   if (!count) return;
-  Mesh& m = meshes_[static_cast<size_t>(kind)];
+  const Mesh& m = mesh(kind, coarse);
   glBindVertexArray(m.vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   const size_t base = first * sizeof(Instance);

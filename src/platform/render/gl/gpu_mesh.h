@@ -26,16 +26,18 @@ class GpuMeshes {
 
   // Replaces the instance buffer's contents for this pass.
   void upload(const std::vector<Instance>& instances);
-  // Draws `count` instances of `kind` starting at instance `first` of the uploaded buffer.
-  void draw(MeshKind kind, size_t first, size_t count);
-  int indexCount(MeshKind kind) const { return meshes_[static_cast<size_t>(kind)].indices; }
+  // Draws `count` instances of `kind` (its coarse mesh if asked) starting at instance `first`
+  // of the uploaded buffer.
+  void draw(MeshKind kind, bool coarse, size_t first, size_t count);
+  int indexCount(MeshKind kind, bool coarse) const { return mesh(kind, coarse).indices; }
 
  private:
   struct Mesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     int indices = 0;
   };
-  std::array<Mesh, 5> meshes_;
+  const Mesh& mesh(MeshKind kind, bool coarse) const { return meshes_[static_cast<size_t>(kind) + (coarse ? 5 : 0)]; }
+  std::array<Mesh, 10> meshes_;  // every kind, then every kind coarse
   GLuint instanceVbo_ = 0;
   size_t capacity_ = 0;
 };

@@ -12,6 +12,7 @@ struct RenderStats {
   int approxPolygons = 0;   // each drawn mesh's vertex count / 3, summed (main passes)
   int shadowCasters = 0;    // meshes drawn into the shadow map
   int drawsByMesh[5] = {};  // mesh draws by MeshKind (main and shadow passes)
+  int trianglesByMesh[5] = {};  // triangles by MeshKind (main passes)
   void reset() { *this = {}; }
 };
 

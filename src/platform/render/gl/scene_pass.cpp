@@ -29,10 +29,10 @@ ScenePass::~ScenePass() {
   if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
 }
 
-bool ScenePass::init(bool gles, std::string& error) {
-  if (!lit_.build("lit", shaders::kLitVertex, shaders::kLitFragment, gles, error) ||
-      !depth_.build("shadow", shaders::kDepthVertex, shaders::kDepthFragment, gles, error) ||
-      !sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, gles, error))
+bool ScenePass::init(bool gles, std::string& error, const ProgramCache* cache) {
+  if (!lit_.build("lit", shaders::kLitVertex, shaders::kLitFragment, gles, error, cache) ||
+      !depth_.build("shadow", shaders::kDepthVertex, shaders::kDepthFragment, gles, error, cache) ||
+      !sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, gles, error, cache))
     return false;
   meshes_ = std::make_unique<GpuMeshes>();
   glGenVertexArrays(1, &skyVao_);
@@ -132,20 +132,30 @@ void ScenePass::prepareBatches(const View& view, bool transparent, PreparedView&
   for (size_t index : batchOrder_) {
     const Batch& b = batches_[index];
     if (b.transparent != transparent || b.items.empty()) continue;
-    size_t first = out.instances.size();
+    const bool round = &builtinMesh(b.kind, true) != &builtinMesh(b.kind);
     sorted_.clear();
     for (const Item& it : b.items)
-      if (keeps(view, it.bounds, it.layerBit)) sorted_.emplace_back(glm::distance(view.eye, it.bounds.center), &it);
+      if (keeps(view, it.bounds, it.layerBit))
+        sorted_.push_back({glm::distance(view.eye, it.bounds.center), round && drawnCoarse(view, it.bounds), &it});
     // Glass far to near, so nearer glass blends over what is behind it; solid things near to
-    // far, so the depth test rejects hidden pixels before they are shaded.
+    // far, so the depth test rejects hidden pixels before they are shaded. Solid round meshes
+    // small on the screen go after the rest, in one draw of their coarse mesh.
     if (transparent)
-      std::sort(sorted_.begin(), sorted_.end(), [](auto& a, auto& c) { return a.first > c.first; });
+      std::sort(sorted_.begin(), sorted_.end(), [](auto& a, auto& c) { return a.distance > c.distance; });
     else
-      std::sort(sorted_.begin(), sorted_.end(), [](auto& a, auto& c) { return a.first < c.first; });
-    for (auto& [d, it] : sorted_) out.instances.push_back(it->instance);
-    size_t count = out.instances.size() - first;
-    if (count)
-      (transparent ? out.transparent : out.opaque).push_back({b.kind, b.texture, first, count, b.mirrored});
+      std::sort(sorted_.begin(), sorted_.end(), [](auto& a, auto& c) {
+        return a.coarse != c.coarse ? c.coarse : a.distance < c.distance;
+      });
+    auto& ranges = transparent ? out.transparent : out.opaque;
+    for (const Kept& k : sorted_) {
+      const bool coarse = k.coarse && !transparent;  // glass keeps its order: no split
+      if (ranges.empty() || ranges.back().first + ranges.back().count != out.instances.size() ||
+          ranges.back().coarse != coarse || ranges.back().kind != b.kind || ranges.back().texture != b.texture ||
+          ranges.back().mirrored != b.mirrored)
+        ranges.push_back({b.kind, b.texture, out.instances.size(), 0, b.mirrored, coarse});
+      out.instances.push_back(k.item->instance);
+      ++ranges.back().count;
+    }
   }
 }
 
@@ -182,8 +192,9 @@ void ScenePass::prepareShadows(World& world, const View& view, PreparedView& out
           if (it.casts && (it.layerBit & view.cullingMask) && lightFrustum.intersects(it.bounds))
             out.casters.push_back(it.instance);
       }
+      // The shadow map's texels are a decimetre: round meshes cast from their coarse mesh.
       if (out.casters.size() > first)
-        out.casterRanges.push_back({static_cast<MeshKind>(k), 0, first, out.casters.size() - first, mirrored});
+        out.casterRanges.push_back({static_cast<MeshKind>(k), 0, first, out.casters.size() - first, mirrored, true});
     }
   out.shadows = true;
 }
@@ -212,7 +223,7 @@ void ScenePass::submitShadows(const PreparedView& p, RenderStats& stats) {
   stats.shadowCasters += static_cast<int>(p.casters.size());
   for (const DrawRange& r : p.casterRanges) {
     glFrontFace(r.mirrored ? GL_CCW : GL_CW);
-    meshes_->draw(r.kind, r.first, r.count);
+    meshes_->draw(r.kind, r.coarse, r.first, r.count);
     ++stats.drawCalls;
     ++stats.meshDrawCalls;
     ++stats.drawsByMesh[static_cast<int>(r.kind)];
@@ -274,13 +285,15 @@ void ScenePass::submitRanges(const PreparedView& p, const std::vector<DrawRange>
   for (const DrawRange& r : ranges) {
     glFrontFace(r.mirrored ? GL_CCW : GL_CW);
     glBindTexture(GL_TEXTURE_2D, r.texture);
-    meshes_->draw(r.kind, r.first, r.count);
+    meshes_->draw(r.kind, r.coarse, r.first, r.count);
     ++stats.drawCalls;
     ++stats.meshDrawCalls;
     ++stats.drawsByMesh[static_cast<int>(r.kind)];
     stats.meshInstances += static_cast<int>(r.count);
-    stats.triangles += static_cast<int>(r.count) * meshes_->indexCount(r.kind) / 3;
-    const int vertices = builtinMesh(r.kind).vertexCount();
+    const int triangles = static_cast<int>(r.count) * meshes_->indexCount(r.kind, r.coarse) / 3;
+    stats.triangles += triangles;
+    stats.trianglesByMesh[static_cast<int>(r.kind)] += triangles;
+    const int vertices = builtinMesh(r.kind, r.coarse).vertexCount();
     stats.vertices += static_cast<int>(r.count) * vertices;
     stats.approxPolygons += static_cast<int>(r.count) * (vertices / 3);
   }

@@ -26,12 +26,15 @@ struct RenderSettings;
 
 namespace vorn::gl {
 
+class ProgramCache;
+
 // Consecutive instances of one mesh and texture in an instance list.
 struct DrawRange {
   MeshKind kind;
   GLuint texture;
   size_t first, count;
   bool mirrored = false;  // negative scale: the triangles wind the other way
+  bool coarse = false;    // the mesh's coarse version
 };
 
 struct Lighting {
@@ -61,7 +64,7 @@ class ScenePass {
   ScenePass& operator=(const ScenePass&) = delete;
   ~ScenePass();
 
-  bool init(bool gles, std::string& error);
+  bool init(bool gles, std::string& error, const ProgramCache* cache = nullptr);
   // Sorts this frame's mesh renderers into batches (once a frame, before preparing views).
   void collect(World& world, TextureCache& textures);
   // Culls and orders the batches for one view; `withShadows` also fits the sun's shadow map.
@@ -109,7 +112,12 @@ class ScenePass {
   };
   std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex_;
   std::vector<size_t> batchOrder_;  // batches by draw order
-  std::vector<std::pair<float, const Item*>> sorted_;
+  struct Kept {
+    float distance;
+    bool coarse;
+    const Item* item;
+  };
+  std::vector<Kept> sorted_;
   const PreparedView* uploaded_ = nullptr;  // whose instances the GPU buffer holds
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   int shadowSize_ = 1024;

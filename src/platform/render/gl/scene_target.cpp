@@ -19,6 +19,21 @@ GLuint texture(GLenum internal, GLenum format, GLenum type, int w, int h) {
   return t;
 }
 
+// A full-screen triangle copying the picture texel for texel. A framebuffer blit would do the
+// same, but a software rasteriser compiles a whole set of shaders of its own for the first one.
+const char* kPresentVertex = R"(
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kPresentFragment = R"(
+uniform sampler2D uPicture;
+out vec4 fragColor;
+void main() { fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 bool complete() { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
 
 }  // namespace
@@ -26,6 +41,13 @@ bool complete() { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUF
 SceneTarget::~SceneTarget() {
   release();
   if (far_) glDeleteTextures(1, &far_);
+  if (presentVao_) glDeleteVertexArrays(1, &presentVao_);
+}
+
+bool SceneTarget::init(bool gles, std::string& error, const ProgramCache* cache) {
+  if (!present_.build("present", kPresentVertex, kPresentFragment, gles, error, cache)) return false;
+  glGenVertexArrays(1, &presentVao_);
+  return true;
 }
 
 void SceneTarget::release() {
@@ -33,7 +55,8 @@ void SceneTarget::release() {
   if (effectsFbo_) glDeleteFramebuffers(1, &effectsFbo_);
   for (GLuint t : {colorTex_, depthTex_})
     if (t) glDeleteTextures(1, &t);
-  fbo_ = effectsFbo_ = colorTex_ = depthTex_ = 0;
+  if (depthRb_) glDeleteRenderbuffers(1, &depthRb_);
+  fbo_ = effectsFbo_ = colorTex_ = depthTex_ = depthRb_ = 0;
   width_ = height_ = 0;
 }
 
@@ -49,7 +72,20 @@ bool SceneTarget::build(int w, int h) {
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex_, 0);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTex_, 0);
-  ok = ok && complete();
+  if (!ok || !complete()) {
+    // No depth texture to draw into: a depth buffer every driver can draw into (the window has
+    // none of its own), and the effects tested by GL itself, without soft edges.
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
+    glDeleteTextures(1, &depthTex_);
+    glDeleteFramebuffers(1, &effectsFbo_);
+    depthTex_ = effectsFbo_ = 0;
+    glGenRenderbuffers(1, &depthRb_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+    if (complete()) Log::write("Renderer: no depth texture on this driver; particles are drawn without soft edges");
+    else ok = false;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!ok) {
     release();
@@ -65,7 +101,7 @@ bool SceneTarget::begin(int w, int h) {
   if (failed_ || w <= 0 || h <= 0) return false;
   if ((w != width_ || h != height_) && !build(w, h)) {
     failed_ = true;
-    Log::write("Renderer: no offscreen picture on this driver; particles are drawn without soft edges");
+    Log::write("Renderer: no offscreen picture on this driver; the 3D picture is drawn without a depth test");
     return false;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
@@ -74,19 +110,28 @@ bool SceneTarget::begin(int w, int h) {
 }
 
 void SceneTarget::beginEffects() {
-  if (active_) glBindFramebuffer(GL_FRAMEBUFFER, effectsFbo_);
+  if (depthReadable()) glBindFramebuffer(GL_FRAMEBUFFER, effectsFbo_);
 }
 
 void SceneTarget::endEffects() {
-  if (active_) glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  if (depthReadable()) glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 
 void SceneTarget::present() {
   if (!active_) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width_, height_);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  present_.use();
+  present_.set("uPicture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, colorTex_);
+  glBindVertexArray(presentVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
   active_ = false;
 }
 

@@ -6,8 +6,11 @@
 #include <string>
 
 #include "platform/render/gl/gl.h"
+#include "platform/render/gl/shader.h"
 
 namespace vorn::gl {
+
+class ProgramCache;
 
 class SceneTarget {
  public:
@@ -16,8 +19,11 @@ class SceneTarget {
   SceneTarget& operator=(const SceneTarget&) = delete;
   ~SceneTarget();
 
+  // The program that puts the picture on the screen; false with the reason.
+  bool init(bool gles, std::string& error, const ProgramCache* cache = nullptr);
   // Binds the target at `width` x `height` (made or resized as needed). False when the driver
-  // cannot make it: the picture is then drawn straight to the screen, and particles are hard.
+  // cannot make it: the picture is then drawn straight to the screen (which has no depth
+  // buffer: the window needs none while it has this target), and particles are hard.
   bool begin(int width, int height);
   // Binds the colour alone for the effects (depthTexture() holds the scene's depth), and the
   // whole target again after them.
@@ -25,7 +31,9 @@ class SceneTarget {
   void endEffects();
   // The scene's depth for the effects to test and fade against; without a target, a depth of
   // "far" everywhere (GL's own depth test does the testing then).
-  GLuint depthTexture() const { return active_ ? depthTex_ : farTex(); }
+  GLuint depthTexture() const { return depthReadable() ? depthTex_ : farTex(); }
+  // Whether the effects read the depth from depthTexture() (else GL's depth test does it).
+  bool depthReadable() const { return active_ && depthTex_ != 0; }
   // The picture onto the screen's framebuffer, which stays bound.
   void present();
   bool active() const { return active_; }
@@ -38,7 +46,10 @@ class SceneTarget {
   GLuint farTex() const;
 
   GLuint fbo_ = 0, colorTex_ = 0, depthTex_ = 0;
+  GLuint depthRb_ = 0;  // instead of depthTex_ where a driver cannot draw into one
   GLuint effectsFbo_ = 0;  // the colour texture without the depth
+  Program present_;
+  GLuint presentVao_ = 0;
   mutable GLuint far_ = 0;
   int width_ = 0, height_ = 0;
   bool active_ = false, failed_ = false;

@@ -1,5 +1,7 @@
 #include "platform/render/gl/shader.h"
 
+#include "platform/render/gl/program_cache.h"
+
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 #include <vector>
@@ -47,8 +49,16 @@ Program::~Program() {
 }
 
 bool Program::build(std::string_view name, std::string_view vertex, std::string_view fragment, bool gles,
-                    std::string& error) {
+                    std::string& error, const ProgramCache* cache) {
   std::string head = shaderHeader(gles);
+  std::string source;
+  if (cache && cache->enabled()) {
+    source = head + std::string(vertex) + '\0' + head + std::string(fragment);
+    id_ = glCreateProgram();
+    if (cache->load(id_, name, source)) return true;
+    glDeleteProgram(id_);  // a fresh one to compile into: a failed binary may leave state behind
+    id_ = 0;
+  }
   std::string log;
   GLuint vs = compile(GL_VERTEX_SHADER, head + std::string(vertex), log);
   if (!vs) {
@@ -62,6 +72,7 @@ bool Program::build(std::string_view name, std::string_view vertex, std::string_
     return false;
   }
   id_ = glCreateProgram();
+  if (cache) cache->prepare(id_);
   glAttachShader(id_, vs);
   glAttachShader(id_, fs);
   glLinkProgram(id_);
@@ -75,6 +86,7 @@ bool Program::build(std::string_view name, std::string_view vertex, std::string_
     error = "shader '" + std::string(name) + "' failed to link: " + firstLine(buf);
     return false;
   }
+  if (cache) cache->store(id_, name, source);
   return true;
 }
 

@@ -10,6 +10,8 @@
 
 namespace vorn::gl {
 
+class ProgramCache;
+
 class Program {
  public:
   Program() = default;
@@ -17,9 +19,10 @@ class Program {
   Program& operator=(const Program&) = delete;
   ~Program();
 
-  // Compiles and links; false with a message naming the shader and the driver's log.
+  // Compiles and links (or links from the binary `cache` keeps of it, and keeps a new one
+  // there); false with a message naming the shader and the driver's log.
   bool build(std::string_view name, std::string_view vertex, std::string_view fragment, bool gles,
-             std::string& error);
+             std::string& error, const ProgramCache* cache = nullptr);
   void use() const { glUseProgram(id_); }
   GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
   void set(const char* name, float v) const { glUniform1f(uniform(name), v); }

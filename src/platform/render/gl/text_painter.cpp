@@ -4,6 +4,12 @@
 
 namespace vorn::gl {
 
+void Fonts::startBaking() {
+  std::string dir = fontDirectory();
+  Font::startBaking(dir + "/DejaVuSans.ttf");
+  Font::startBaking(dir + "/DejaVuSans-Bold.ttf");
+}
+
 bool Fonts::load(std::string& error) {
   std::string dir = fontDirectory();
   return regular.load(dir + "/DejaVuSans.ttf", error) && bold.load(dir + "/DejaVuSans-Bold.ttf", error);

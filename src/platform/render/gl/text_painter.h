@@ -17,6 +17,8 @@ struct Fonts {
   Font bold;
   // Both faces from fontDirectory(); false with the reason.
   bool load(std::string& error);
+  // Both faces baked on threads of their own meanwhile (a window opening), for load().
+  static void startBaking();
 };
 
 class TextPainter {

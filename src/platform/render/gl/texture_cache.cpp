@@ -1,6 +1,7 @@
 #include "platform/render/gl/texture_cache.h"
 
 #include "platform/core/log.h"
+#include "platform/render/mip_chain.h"
 
 namespace vorn::gl {
 
@@ -17,7 +18,18 @@ GLuint TextureCache::upload(const Texture& t, bool repeat) {
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // The smaller levels made here: a software rasteriser makes them with a draw, and compiling
+  // its shaders for that was a fifth of the start.
+  MipLevel level;
+  const uint8_t* above = t.rgba.data();
+  int w = t.width, h = t.height;
+  for (GLint i = 1; w > 1 || h > 1; ++i) {
+    level = halveLevel(above, w, h);
+    w = level.width;
+    h = level.height;
+    glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
+    above = level.rgba.data();
+  }
   // Bilinear from the nearest mip level: trilinear costs a software rasteriser dearly.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

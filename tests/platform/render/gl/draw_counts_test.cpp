@@ -53,6 +53,7 @@ TEST_F(DrawCountsGl, WhatTheRendererDrewIsWhatTheCountSaysItWouldDraw) {
   front.cullingMask = ~layerBit(5);
   mesh(MeshKind::Box, {0, 1, 10});
   mesh(MeshKind::Sphere, {2, 1, 10});
+  mesh(MeshKind::Sphere, {3, 1, 60});                       // small far off: coarse
   mesh(MeshKind::Capsule, {-2, 1, 12}, 0, {1, 1, 1, 0.5f});  // glass draws
   mesh(MeshKind::Box, {0, 1, -10});                         // behind the front camera
   mesh(MeshKind::Box, {1, 1, 8}, 0, {1, 1, 1, 0});          // fully transparent: nothing
@@ -63,17 +64,19 @@ TEST_F(DrawCountsGl, WhatTheRendererDrewIsWhatTheCountSaysItWouldDraw) {
   DrawCounts predicted = FrameDrawCounts::predict(world_);
   const RenderStats& drawn = renderer_->stats();
   const MeshData &box = builtinMesh(MeshKind::Box), &sphere = builtinMesh(MeshKind::Sphere),
-                 &capsule = builtinMesh(MeshKind::Capsule);
-  EXPECT_EQ(drawn.meshInstances, 3);
-  EXPECT_EQ(drawn.triangles, box.triangleCount() + sphere.triangleCount() + capsule.triangleCount());
-  EXPECT_EQ(drawn.vertices, box.vertexCount() + sphere.vertexCount() + capsule.vertexCount());
+                 &capsule = builtinMesh(MeshKind::Capsule), &far = builtinMesh(MeshKind::Sphere, true);
+  EXPECT_EQ(drawn.meshInstances, 4);
+  EXPECT_EQ(drawn.triangles,
+            box.triangleCount() + sphere.triangleCount() + capsule.triangleCount() + far.triangleCount());
+  EXPECT_EQ(drawn.vertices, box.vertexCount() + sphere.vertexCount() + capsule.vertexCount() + far.vertexCount());
   EXPECT_EQ(predicted, (DrawCounts{drawn.triangles, drawn.vertices, drawn.approxPolygons}));
-  EXPECT_EQ(predicted.approxPolygons, box.vertexCount() / 3 + sphere.vertexCount() / 3 + capsule.vertexCount() / 3);
+  EXPECT_EQ(predicted.approxPolygons,
+            box.vertexCount() / 3 + sphere.vertexCount() / 3 + capsule.vertexCount() / 3 + far.vertexCount() / 3);
 
   // A second camera looking back draws the box behind: the counts are summed over cameras.
   camera({0, 1, 0}, 180).depth = 1;
   render();
-  EXPECT_EQ(renderer_->stats().meshInstances, 4);
+  EXPECT_EQ(renderer_->stats().meshInstances, 5);
   EXPECT_EQ(FrameDrawCounts::predict(world_), (DrawCounts{renderer_->stats().triangles, renderer_->stats().vertices,
                                                           renderer_->stats().approxPolygons}));
   // What the world reads is the renderer's own report, whoever watches.
