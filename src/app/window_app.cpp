@@ -50,8 +50,8 @@ void connectJavaBridge() {
 
 bool WindowApp::start(std::string& error) {
   if (open(error)) return true;
-  // Nothing may still be running on other threads when the app ends.
-  content::finishBakingAssets();
+  // Nothing may still be running on other threads when the app ends (the content's baked
+  // assets wait for their own threads as the process ends).
   gl::GlRenderer::finishAhead();
   return false;
 }

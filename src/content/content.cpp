@@ -46,7 +46,6 @@ void startBakingAssets() {
   bakeIconsInBackground();
 }
 
-void finishBakingAssets() { waitForEveryBake(); }
 
 void registerDataFile(World& world, std::shared_ptr<const SceneFile> file) { registerSceneFile(world, file); }
 

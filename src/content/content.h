@@ -19,8 +19,6 @@ void registerContent(World& world);
 // their own; registerContent then takes them as they are done. The window app calls it first
 // thing, so they are made while the window and the renderer start.
 void startBakingAssets();
-// Waits until what startBakingAssets started is made (before an app that fails to start ends).
-void finishBakingAssets();
 // Registers one scene file as registerContent does its own: a file naming "Scene 01" becomes
 // the game's scene (a test's stand-in street, say).
 void registerDataFile(World& world, std::shared_ptr<const SceneFile> file);

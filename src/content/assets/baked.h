@@ -6,21 +6,9 @@
 // destructor waits for the thread, and `inputs` builds (on the caller's thread, before the Baked
 // itself) every static the making reads, so those outlive the Baked and the thread.
 #pragma once
-#include <functional>
 #include <future>
-#include <mutex>
-#include <vector>
 
 namespace vorn::content {
-
-// Waits for every asset started in the background (an app that ends early must not leave a
-// thread reading tables that the exit is taking down).
-inline std::mutex gBakingMutex;
-inline std::vector<std::function<void()>> gBakingWaits;
-inline void waitForEveryBake() {
-  std::lock_guard lock(gBakingMutex);
-  for (auto& wait : gBakingWaits) wait();
-}
 
 template <class T>
 class Baked {
@@ -32,10 +20,7 @@ class Baked {
     if (made_.valid()) made_.wait();
   }
   void startInBackground() {
-    if (made_.valid()) return;
-    made_ = std::async(std::launch::async, make_).share();
-    std::lock_guard lock(gBakingMutex);
-    gBakingWaits.push_back([made = made_] { made.wait(); });
+    if (!made_.valid()) made_ = std::async(std::launch::async, make_).share();
   }
   T get() const { return made_.valid() ? made_.get() : make_(); }
 
