@@ -18,13 +18,18 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 class GameWorld {
  public:
-  explicit GameWorld(bool withContent = true) {
+  // A screen size of 0 keeps the headless run's own.
+  explicit GameWorld(bool withContent = true, int screenWidth = 0, int screenHeight = 0) {
     Log::setEcho(false);
     Log::clear();
     gameRandom().setSeed(1);
     saveDir_ = std::filesystem::temp_directory_path() / ("vorn-game-test-" + std::to_string(::getpid()));
     EngineSettings settings = engineSettingsForRun(true);
     settings.saveDir = saveDir_;
+    if (screenWidth > 0 && screenHeight > 0) {
+      settings.screenWidth = screenWidth;
+      settings.screenHeight = screenHeight;
+    }
     installEngine(world, settings);
     if (withContent) content::registerContent(world);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/object.h"
+#include "platform/core/scratch.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -128,7 +129,8 @@ void ParticleSystem::emitOne() {
 void ParticleSystem::moveParticles(float dt) {
   Physics* physics = world().service<Physics>();
   Vec3 gravity = (physics ? physics->gravity() : Vec3(0, -9.81f, 0)) * main.gravityModifier;
-  std::vector<GameObject*> hits;
+  std::vector<GameObject*>& hits = hits_;
+  hits.clear();
   for (Particle& p : particles_) {
     if (!p.alive) continue;
     p.age += dt;
@@ -169,14 +171,15 @@ void ParticleSystem::collide(Particle& p, const Vec3& from, std::vector<GameObje
 }
 
 void ParticleSystem::reportHits(const std::vector<GameObject*>& hits) {
-  std::vector<ObjectRef> targets(hits.begin(), hits.end());
+  Scratch<ObjectRef> targets(hitTargets_);
+  targets->assign(hits.begin(), hits.end());
   Ref<ParticleSystem> self(this);
-  for (const ObjectRef& t : targets) {
+  for (const ObjectRef& t : *targets) {
     GameObject* obj = t.get();
     if (!obj) continue;
-    std::vector<RefBase> comps;
-    for (auto& c : obj->components()) comps.emplace_back(c->handleId());
-    for (const RefBase& r : comps) {
+    Scratch<RefBase> comps(hitComponents_);
+    for (auto& c : obj->components()) comps->emplace_back(c->handleId());
+    for (const RefBase& r : *comps) {
       Component* c = r.getBase();
       if (!self) return;
       if (c && c->isActiveAndEnabled()) c->onParticleHit(gameObject());
