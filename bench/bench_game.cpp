@@ -70,6 +70,8 @@ class Script {
   }
 
   int swinging = 0;
+  size_t gang = 0;        // enemies the arena put out
+  float runMetres = 0;    // how far the hero ran in the last part
 
  private:
   void swingAlong(int f) {
@@ -91,7 +93,11 @@ class Script {
     }
     if (f == 3)
       for (const ObjectRef& e : arena_->EnemyList)
-        if (e) e->getComponent<HealthScript>()->health = 1e9f;  // a full fight to the end
+        if (e) e->getComponent<HealthScript>()->health = 1e9f;  // a full fight, until...
+    if (f == kFightEnd - kSwingEnd - 8 * kFps)
+      for (const ObjectRef& e : arena_->EnemyList)
+        if (e) e->getComponent<HealthScript>()->health = 1;  // ...its last 8 s, when the gang goes down
+    gang = std::max(gang, arena_->EnemyList.size());
     if (f % 30 == 0) bm_->Punch->getComponent<FightButton>()->Fightbtn();
     if (f % 90 == 45) bm_->Kick->getComponent<FightButton>()->Fightbtn();
     if (f % 300 == 150) {
@@ -102,9 +108,10 @@ class Script {
 
   void runBack(int f) {
     if (f == 0) {
-      hero_->transform().setPosition(Vec3(0, 0.5f, 150));
+      hero_->transform().setPosition(Vec3(0, 0.5f, -150));
       controls_->setScriptedJoystick(Vec2(0, 1));
     }
+    runMetres = glm::distance(hero_->transform().position(), Vec3(0, 0.5f, -150));
     // The camera is turned round once: up the avenue, then back down it.
     if (f == 2 * kFps) controls_->setScriptedJoystick(Vec2(0.3f, 1));
   }
@@ -160,6 +167,8 @@ void runMinute(benchmark::State& state, World& w, const std::function<void()>& f
     allocs.report(state);
     state.counters["warmUpAllocs"] = static_cast<double>(warmUpAllocs);
     state.counters["swinging"] = static_cast<double>(script.swinging) / kSwingEnd;
+    state.counters["gang"] = static_cast<double>(script.gang);
+    state.counters["runMetres"] = script.runMetres;
     state.counters["peakMB"] = bench::peakResidentMb();
     state.counters["objects"] = static_cast<double>(w.objectCount());
   }

@@ -42,9 +42,14 @@ void Transform::refresh() const {
   ++gMatricesMade;
 }
 
+// Up the chain only as far as the first kept record, which answers for itself and everything
+// above it; no matrix is made for the question (physics asks it of every collider).
 bool Transform::changedSince(uint64_t stamp) const {
-  refresh();
-  return worldStamp_ > stamp;
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (!t->dirty_) return t->worldStamp_ > stamp;
+    if (t->stamp_ > stamp) return true;
+  }
+  return false;
 }
 
 Transform* Transform::root() {

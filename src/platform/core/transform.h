@@ -72,7 +72,7 @@ class Transform {
 
   // Change stamps: every set bumps a global counter. A world pose changed after `stamp` if
   // this transform or an ancestor was set since then (physics uses this to spot teleports);
-  // answered from the kept matrix's record, without walking the parents.
+  // above a transform whose matrix is kept, the kept record answers.
   uint64_t changeStamp() const { return stamp_; }
   bool changedSince(uint64_t stamp) const;
   static uint64_t currentStamp();

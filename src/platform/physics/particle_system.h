@@ -117,10 +117,6 @@ class ParticleSystem : public Component {
   void reportHits(const std::vector<GameObject*>& hits);
 
   std::vector<Particle> particles_;
-  // Working storage of a frame's hits, kept between frames.
-  std::vector<GameObject*> hits_;
-  std::vector<ObjectRef> hitTargets_;
-  std::vector<RefBase> hitComponents_;
   Random rng_;
   bool playing_ = false;
   float time_ = 0;      // time since play, delay included
