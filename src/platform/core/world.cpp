@@ -89,7 +89,8 @@ bool markedForDestruction(const GameObject& obj) {
 }  // namespace
 
 void World::releaseHeld() {
-  std::vector<Component*> held;
+  Scratch<Component*> heldList(heldHome_);
+  std::vector<Component*>& held = *heldList;
   held.swap(heldDuringBuild_);
   for (Component* c : held)
     if (!c->destroyed_ && !c->created_ && c->gameObject().activeInHierarchy() && !markedForDestruction(c->gameObject()))
@@ -509,9 +510,10 @@ void World::forEachLive(uint8_t which, Hook hook, bool needStarted) {
 }
 
 void World::runStarts() {
-  std::vector<Component*> list;
-  list.swap(toStart_);
-  for (Component* c : list) {
+  // Swapped with kept storage, so both lists keep their room from frame to frame.
+  Scratch<Component*> list(startsHome_);
+  list->swap(toStart_);
+  for (Component* c : *list) {
     c->startQueued_ = false;
     if (c->destroyed_ || c->started_ || !c->live_) continue;
     c->started_ = true;

@@ -270,6 +270,7 @@ class World {
   std::vector<Component*> componentsToDestroy_;
   // Working storage of the frame's passes, kept between frames.
   mutable std::vector<GameObject*> visitStack_;
+  std::vector<Component*> startsHome_, heldHome_;
   struct FlushStorage {
     std::vector<ObjectRef> batch;
     std::vector<Component*> comps;
