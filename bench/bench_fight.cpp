@@ -7,6 +7,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "game/combat/health_script.h"
 #include "game/combat/thunder_clap.h"
 #include "game/enemies/enemy_manager.h"
@@ -16,6 +19,7 @@
 #include "game/shared/button_manager.h"
 #include "game/shared/fight_button.h"
 #include "game/shared/my_button.h"
+#include "alloc_counter.h"
 #include "content/game_world.h"
 #include "content/prefabs/templates.h"
 
@@ -27,14 +31,23 @@ constexpr int kGang = 20;
 
 void makeImmortal(GameObject& body) { body.getComponent<HealthScript>()->health = 1e9f; }
 
-void setUpFight(testing::GameWorld& g) {
+// `n` thugs in rings around the hero, 20 to the first ring at 9 m, each further ring 2 m out
+// holding as many more as its length allows.
+void placeGang(testing::GameWorld& g, int n) {
+  float radius = 9;
+  for (int placed = 0; placed < n; radius += 2) {
+    int ring = std::min(n - placed, static_cast<int>(kGang * radius / 9));
+    for (int i = 0; i < ring; ++i, ++placed) {
+      float a = float(i) / float(ring) * 2 * math::kPi;
+      g.world.instantiate(content::kThugTemplate, Vec3(std::sin(a) * radius, 0, std::cos(a) * radius));
+    }
+  }
+}
+
+void setUpFight(testing::GameWorld& g, int gang = kGang) {
   g.loadSceneAndPlay();
   g.frames(1);
-  // The gang stands in a ring around the hero.
-  for (int i = 0; i < kGang; ++i) {
-    float a = float(i) / kGang * 2 * math::kPi;
-    g.world.instantiate(content::kThugTemplate, Vec3(std::sin(a) * 9, 0, std::cos(a) * 9));
-  }
+  placeGang(g, gang);
   g.frames(1);
   makeImmortal(g.find("Player"));
   for (GameObject* m : g.world.findAllWithTag("Enemy")) makeImmortal(m->transform().parent()->gameObject());
@@ -50,6 +63,7 @@ void fight(benchmark::State& state, testing::GameWorld& g) {
   MyButton& clap = *bm.Clap->getComponent<MyButton>();
   ThunderClap& meter = *g.find("Player").getComponent<ThunderClap>();
   int frame = 0;
+  bench::FrameAllocations allocs;
   for (auto _ : state) {
     if (frame % 30 == 0) punch.Fightbtn();
     if (frame % 90 == 45) kick.Fightbtn();
@@ -57,9 +71,10 @@ void fight(benchmark::State& state, testing::GameWorld& g) {
       meter.powerMeter = 100;
       clap.buttonPressed = true;
     }
-    g.world.step(testing::kFrame);
+    allocs.frame([&] { g.world.step(testing::kFrame); });
     ++frame;
   }
+  allocs.report(state);
   int attacking = 0;
   for (GameObject* m : g.world.findAllWithTag("Enemy"))
     attacking += m->transform().parent()->gameObject().getComponent<EnemyMovement>()->attacking();
@@ -74,6 +89,31 @@ void BM_FightFrame(benchmark::State& state) {
   fight(state, g);
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// Big fights: the same fight with 0 to 400 thugs, run side by side. `usPerEnemy` is what each
+// thug adds to the frame over the same scene with none (the /0 row, which runs first).
+void BM_CrowdFrame(benchmark::State& state) {
+  static double emptyFrameUs = 0;
+  const int n = static_cast<int>(state.range(0));
+  testing::GameWorld g;
+  setUpFight(g, n);
+  auto t0 = std::chrono::steady_clock::now();
+  fight(state, g);
+  double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() /
+              double(state.iterations());
+  if (n == 0) emptyFrameUs = us;
+  state.counters["usPerEnemy"] = n ? (us - emptyFrameUs) / n : 0;
+}
+BENCHMARK(BM_CrowdFrame)
+    ->ArgName("enemies")
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 
 // The game as it is played: "Scene 01" with its batch of arenas placed, the hero inside one of
 // them fighting its gang, made the largest there is (two heavies, three thugs).

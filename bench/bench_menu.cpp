@@ -2,6 +2,7 @@
 // title panel (the consent accepted), and the same with the shop's five cards open.
 #include <benchmark/benchmark.h>
 
+#include "alloc_counter.h"
 #include "content/game_world.h"
 #include "game/menus/main_ui_controller.h"
 
@@ -20,7 +21,9 @@ void atTheMenu(testing::GameWorld& g, bool shop) {
 void menuFrames(benchmark::State& state, bool shop) {
   testing::GameWorld g;
   atTheMenu(g, shop);
-  for (auto _ : state) g.world.step(testing::kFrame);
+  bench::FrameAllocations allocs;
+  for (auto _ : state) allocs.frame([&] { g.world.step(testing::kFrame); });
+  allocs.report(state);
   state.counters["objects"] = double(g.world.objectCount());
 }
 

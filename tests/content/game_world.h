@@ -18,9 +18,10 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 class GameWorld {
  public:
-  explicit GameWorld(bool withContent = true)
-      : GameWorld(withContent, std::filesystem::temp_directory_path() /
-                                   ("vorn-game-test-" + std::to_string(::getpid()))) {
+  explicit GameWorld(bool withContent = true, int width = 1280, int height = 720)
+      : GameWorld(withContent,
+                  std::filesystem::temp_directory_path() / ("vorn-game-test-" + std::to_string(::getpid())), width,
+                  height) {
     ownsSaveDir_ = true;
   }
   // A run of the game on a screen of `width` x `height` pixels whose saves live in `saveDir`,

@@ -13,7 +13,8 @@ VORN_REGISTER_COMPONENT(universalattack);
 void universalattack::update() {
   Physics* physics = world().service<Physics>();
   if (!physics) return;
-  auto hits = physics->overlapSphere(transform().position(), kRadius, layerMask);
+  std::vector<Collider*>& hits = hits_;
+  physics->overlapSphere(transform().position(), kRadius, hits, layerMask);
   if (hits.empty() || !is_player) return;
   Animator* anim = hits.front()->gameObject().getComponentInChildren<Animator>();
   if (randomRange(0, 2) == 1) {

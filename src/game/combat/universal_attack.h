@@ -1,5 +1,7 @@
 // A light attack point: makes the first body it touches flinch, once per enabling; no damage.
 #pragma once
+#include <vector>
+
 #include "platform/core/core.h"
 
 namespace vorn {
@@ -16,6 +18,9 @@ class universalattack : public Component {
 
   bool is_player = true;
   unsigned layerMask = 0;
+
+ private:
+  std::vector<Collider*> hits_;  // the query's results, kept between frames
 };
 
 }  // namespace vorn

@@ -87,7 +87,7 @@ void Logo::onGui() {
   updateLogoRect(*cam);
   updateStatisticsRect(*cam);
   drawLogo(*gui);
-  display = statisticsText();
+  writeStatistics(display);
   if (stiatistiCounter) gui->label(fpsRect, display, fpsFont);
   gui->setColor(before);  // what comes after this overlay is not tinted by it
 }
@@ -126,9 +126,13 @@ void Logo::drawLogo(Gui& gui) {
   gui.setColor(tint);
 }
 
-std::string Logo::statisticsText() const {
-  return "FPS : " + fmt::hash(FPS) + " ( " + fmt::hashDot00(FPSms) + "ms ) \n Faces Tris: " + fmt::general(totalPoly) +
-         " \n Vertex : " + std::to_string(totalVertex) + " \n Aprox Polys : " + std::to_string(totalRealPoly);
+// Into `out`, over what it held (its buffer is kept from frame to frame).
+void Logo::writeStatistics(std::string& out) const {
+  out.clear();
+  out.append("FPS : ").append(fmt::hash(FPS)).append(" ( ").append(fmt::hashDot00(FPSms));
+  out.append("ms ) \n Faces Tris: ").append(fmt::general(totalPoly));
+  out.append(" \n Vertex : ").append(std::to_string(totalVertex));
+  out.append(" \n Aprox Polys : ").append(std::to_string(totalRealPoly));
 }
 
 void Logo::reflect(Reflector& r) {

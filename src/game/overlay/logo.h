@@ -51,7 +51,7 @@ class Logo : public Component {
   void updateLogoRect(const Camera& cam);
   void updateStatisticsRect(const Camera& cam);
   void drawLogo(Gui& gui);
-  std::string statisticsText() const;
+  void writeStatistics(std::string& out) const;
 
   TextureRef logoTextureStore;
   Rect texRect;

@@ -119,11 +119,12 @@ void Ads::advance(double realSeconds) {
 
 void Ads::deliverCallbacks() {
   // Callbacks queued while these run (a new show from inside one) wait for the next frame.
+  // Most frames have none, and an empty deque still allocates: look first.
+  std::unique_lock lock(queueMutex_);
+  if (queue_.empty()) return;
   std::deque<std::function<void()>> batch;
-  {
-    std::lock_guard lock(queueMutex_);
-    batch.swap(queue_);
-  }
+  batch.swap(queue_);
+  lock.unlock();
   for (auto& fn : batch) fn();
 }
 

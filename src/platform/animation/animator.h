@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <span>
 #include <vector>
 
 #include "platform/animation/controller.h"
@@ -104,6 +105,9 @@ class Animator : public Component {
   float stateLength(int state) const;
   void weights(int state, std::vector<float>& out) const;
   void fireEvents(int state, double fromNorm, double toNorm, bool inclusive);
+  template <class InWindow>
+  void fireCopied(std::span<const AnimationEvent> events, const AnimationClip& clip, int first, int last,
+                  const InWindow& inWindow, uint64_t serial);
   float stateSpeed(int state) const;
   void advanceTime(Playing& p, float dt, double& prevNorm);
   void pose();
@@ -119,6 +123,8 @@ class Animator : public Component {
   // Per state, per clip of the state, per curve: index into bones_ (-1 for a missing bone).
   std::vector<std::vector<std::vector<int>>> curveBones_;
   mutable std::vector<float> scratchWeights_;
+  std::vector<AnimationEvent> eventCopy_;  // storage of fireEvents' copy, kept between frames
+  std::vector<Component*> receivers_;     // storage of callEvent's snapshot
   AnimationSystem* system_ = nullptr;
   bool bonesLost_ = false;  // a bone went away; look for one of its name again...
   size_t lostObjectCount_ = 0;  // ...when objects come or go, or now and then

@@ -1,11 +1,13 @@
 // The Animator's frame: time, animation events, transitions.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/animation/animator.h"
 #include "platform/animation/blend_weights.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/scratch.h"
 
 namespace vorn {
 
@@ -164,12 +166,26 @@ void Animator::fireEvents(int state, double fromNorm, double toNorm, bool inclus
   for (int pass = first; pass <= last && !any; ++pass)
     for (const AnimationEvent& e : clip->events()) any = any || inWindow(pass, e);
   if (!any) return;
-  // The clip is shared data; copy its events in case an event's operation edits the clip.
-  const std::vector<AnimationEvent> events = clip->events();
+  // The clip is shared data; copy its events in case an event's operation edits the clip. The
+  // copy goes into storage kept from the last time (assigned strings keep their buffers); an
+  // event that re-enters this animator's events finds it taken and copies afresh.
+  // The storage never shrinks, so its strings are written over rather than made again.
+  std::vector<AnimationEvent> events = std::move(eventCopy_);
+  const std::vector<AnimationEvent>& source = clip->events();
+  if (events.size() < source.size()) events.resize(source.size());
+  std::copy(source.begin(), source.end(), events.begin());
+  fireCopied(std::span(events.data(), source.size()), *clip, first, last, inWindow, serial);
+  if (self) eventCopy_ = std::move(events);
+}
+
+template <class InWindow>
+void Animator::fireCopied(std::span<const AnimationEvent> events, const AnimationClip& clip, int first, int last,
+                          const InWindow& inWindow, uint64_t serial) {
+  Ref<Animator> self(this);
   for (int pass = first; pass <= last; ++pass) {
     for (const AnimationEvent& e : events) {
       if (!inWindow(pass, e)) continue;
-      callEvent(*clip, e);
+      callEvent(clip, e);
       if (!self || !isActiveAndEnabled() || enterSerial_ != serial) return;
     }
   }
@@ -177,10 +193,10 @@ void Animator::fireEvents(int state, double fromNorm, double toNorm, bool inclus
 
 void Animator::callEvent(const AnimationClip& clip, const AnimationEvent& e) {
   // A receiver may add components; walk a snapshot (destruction waits for the frame's end).
-  std::vector<Component*> receivers;
-  for (auto& c : gameObject().components()) receivers.push_back(c.get());
+  Scratch<Component*> receivers(receivers_);
+  for (auto& c : gameObject().components()) receivers->push_back(c.get());
   bool handled = false;
-  for (Component* c : receivers) {
+  for (Component* c : *receivers) {
     if (c->destroyed()) continue;
     CallResult r = callOperation(*c, e.function, e.arg);
     handled = handled || r.found;

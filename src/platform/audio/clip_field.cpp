@@ -5,6 +5,7 @@
 namespace vorn {
 
 void reflectClip(Reflector& r, World& world, std::string_view field, std::shared_ptr<AudioClip>& clip) {
+  if (!r.wantsValues()) return;
   std::string name = clip ? clip->name() : std::string();
   const std::string before = name;
   r.field(field, name);

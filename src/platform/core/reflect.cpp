@@ -71,6 +71,7 @@ class OpFinder : public NullReflector {
  public:
   explicit OpFinder(std::string_view name) : name_(name) {}
   bool wantsOps() const override { return !found_; }
+  bool wantsValues() const override { return false; }
   void opImpl(std::string_view name, OpFn fn) override {
     if (!found_ && name == name_) {
       fn_ = std::move(fn);

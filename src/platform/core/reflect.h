@@ -72,6 +72,9 @@ class Reflector {
   virtual void enumField(std::string_view name, int& v, std::span<const char* const> names) = 0;
   // Operations: only visitors that want them override this.
   virtual bool wantsOps() const { return false; }
+  // Visitors that only look for operations say no, so that a field made up for the visit (a
+  // clip's name, say) need not be built.
+  virtual bool wantsValues() const { return true; }
   virtual void opImpl(std::string_view /*name*/, OpFn /*fn*/) {}
 
   // A count or a bit mask. Visitors that read or write values override this; for the others

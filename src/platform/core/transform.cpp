@@ -8,14 +8,47 @@
 namespace vorn {
 namespace {
 uint64_t gStamp = 0;
+uint64_t gMatricesMade = 0;
 }
 
 uint64_t Transform::currentStamp() { return gStamp; }
-void Transform::touch() { stamp_ = ++gStamp; }
+uint64_t Transform::matricesMade() { return gMatricesMade; }
 
+void Transform::touch() {
+  stamp_ = ++gStamp;
+  markDirty();
+}
+
+// A kept matrix is only ever below kept ones: a dirty transform's whole subtree is dirty, so the
+// marking stops where it finds one.
+void Transform::markDirty() {
+  if (dirty_) return;
+  dirty_ = true;
+  for (auto& c : children_) c->transform().markDirty();
+}
+
+void Transform::refresh() const {
+  if (!dirty_) return;
+  Mat4 local = math::Pose{localPosition_, localRotation_, localScale_}.matrix();
+  if (parent_) {
+    parent_->refresh();
+    worldMatrix_ = parent_->worldMatrix_ * local;
+    worldStamp_ = std::max(stamp_, parent_->worldStamp_);
+  } else {
+    worldMatrix_ = local;
+    worldStamp_ = stamp_;
+  }
+  dirty_ = false;
+  ++gMatricesMade;
+}
+
+// Up the chain only as far as the first kept record, which answers for itself and everything
+// above it; no matrix is made for the question (physics asks it of every collider).
 bool Transform::changedSince(uint64_t stamp) const {
-  for (const Transform* t = this; t; t = t->parent_)
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (!t->dirty_) return t->worldStamp_ > stamp;
     if (t->stamp_ > stamp) return true;
+  }
   return false;
 }
 
@@ -122,11 +155,7 @@ Quat Transform::rotation() const {
 }
 Vec3 Transform::lossyScale() const { return worldPose().scale; }
 const Mat4& Transform::localToWorldMatrix() const {
-  if (matrixKept_ && !changedSince(matrixStamp_)) return worldMatrix_;
-  Mat4 local = math::Pose{localPosition_, localRotation_, localScale_}.matrix();
-  worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-  matrixStamp_ = gStamp;
-  matrixKept_ = true;
+  refresh();
   return worldMatrix_;
 }
 

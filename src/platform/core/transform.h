@@ -57,8 +57,9 @@ class Transform {
 
   // World pose of this transform (composed up the parent chain).
   math::Pose worldPose() const;
-  // Kept between calls until this transform or an ancestor changes (renderers ask every frame,
-  // and most of a scene stands still).
+  // Kept until this transform or an ancestor changes (a change marks the subtree), so it is
+  // made at most once per change however often it is asked: renderers ask every frame, and
+  // most of a scene stands still.
   const Mat4& localToWorldMatrix() const;
   Vec3 transformPoint(const Vec3& p) const;
   Vec3 inverseTransformPoint(const Vec3& p) const;
@@ -70,15 +71,21 @@ class Transform {
   void lookAt(const Vec3& worldPoint, const Vec3& up = math::kUp);
 
   // Change stamps: every set bumps a global counter. A world pose changed after `stamp` if
-  // this transform or an ancestor was set since then (physics uses this to spot teleports).
+  // this transform or an ancestor was set since then (physics uses this to spot teleports);
+  // above a transform whose matrix is kept, the kept record answers.
   uint64_t changeStamp() const { return stamp_; }
   bool changedSince(uint64_t stamp) const;
   static uint64_t currentStamp();
+  // World matrices made so far, all transforms together (benchmarks and tests watch the caching).
+  static uint64_t matricesMade();
 
  private:
   friend class GameObject;
   friend class World;
   void touch();
+  void markDirty();
+  // Brings the kept world matrix and the newest stamp up the chain up to date.
+  void refresh() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -88,8 +95,8 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
   uint64_t stamp_ = 0;
   mutable Mat4 worldMatrix_{1.0f};
-  mutable uint64_t matrixStamp_ = 0;  // the stamp the kept matrix was made at
-  mutable bool matrixKept_ = false;
+  mutable uint64_t worldStamp_ = 0;  // the newest stamp of this transform and its ancestors
+  mutable bool dirty_ = true;         // worldMatrix_ and worldStamp_ wait to be made again
 };
 
 }  // namespace vorn

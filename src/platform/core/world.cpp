@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/core/scratch.h"
 
 namespace vorn {
 namespace {
@@ -88,7 +89,8 @@ bool markedForDestruction(const GameObject& obj) {
 }  // namespace
 
 void World::releaseHeld() {
-  std::vector<Component*> held;
+  Scratch<Component*> heldList(heldHome_);
+  std::vector<Component*>& held = *heldList;
   held.swap(heldDuringBuild_);
   for (Component* c : held)
     if (!c->destroyed_ && !c->created_ && c->gameObject().activeInHierarchy() && !markedForDestruction(c->gameObject()))
@@ -145,14 +147,18 @@ void World::flushDestroyed() {
   // onDestroy may destroy more; loop until nothing is left. Handles guard against objects
   // that went away with an ancestor earlier in the same batch.
   while (!toDestroy_.empty() || !componentsToDestroy_.empty()) {
-    std::vector<ObjectRef> batch;
-    batch.reserve(toDestroy_.size());
+    Scratch<ObjectRef> batchList(flush_.batch);
+    Scratch<Component*> compList(flush_.comps);
+    Scratch<GameObject*> topList(flush_.tops);
+    Scratch<Transform*> parentList(flush_.parents);
+    std::vector<ObjectRef>& batch = *batchList;
+    std::vector<Component*>& comps = *compList;
+    std::vector<GameObject*>& tops = *topList;
+    std::vector<Transform*>& parents = *parentList;
     for (GameObject* o : toDestroy_) batch.push_back(ObjectRef(o->id_));
     toDestroy_.clear();
-    std::vector<Component*> comps;
     comps.swap(componentsToDestroy_);
 
-    std::vector<GameObject*> tops;
     for (ObjectRef r : batch)
       if (GameObject* o = r.get()) {
         releaseObject(*o);
@@ -181,7 +187,6 @@ void World::flushDestroyed() {
     }
     // Each parent's child list is compacted once, whatever the number of destroyed children.
     bool rootsTouched = false;
-    std::vector<Transform*> parents;
     for (GameObject* o : tops) {
       if (Transform* p = o->transform_.parent()) {
         if (!p->gameObject().destroying_ || detail::objectSlots().get(p->gameObject().id_)) parents.push_back(p);
@@ -201,7 +206,8 @@ void World::flushDestroyed() {
 
 void World::visit(const std::function<bool(GameObject&)>& fn) const {
   // Explicit stack: deep hierarchies must not blow the call stack.
-  std::vector<GameObject*> stack;
+  Scratch<GameObject*> stackList(visitStack_);
+  std::vector<GameObject*>& stack = *stackList;
   for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
   while (!stack.empty()) {
     GameObject* o = stack.back();
@@ -412,10 +418,11 @@ bool World::isInvoking(const Component& c, std::string_view op) const {
 
 void World::runInvocations() {
   const double now = time_.time + kTimeSlack;
-  std::vector<Invocation> due;
+  if (std::none_of(invocations_.begin(), invocations_.end(), [&](const Invocation& i) { return i.due <= now; })) return;
+  Scratch<Invocation> dueList(dueInvocations_);
+  std::vector<Invocation>& due = *dueList;
   for (auto& i : invocations_)
-    if (i.due <= now) due.push_back(i);
-  if (due.empty()) return;
+    if (i.due <= now) due.push_back(std::move(i));  // moved: their strings keep their buffers
   std::erase_if(invocations_, [&](const Invocation& i) { return i.due <= now; });
   std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
   for (auto& i : due) {
@@ -503,9 +510,10 @@ void World::forEachLive(uint8_t which, Hook hook, bool needStarted) {
 }
 
 void World::runStarts() {
-  std::vector<Component*> list;
-  list.swap(toStart_);
-  for (Component* c : list) {
+  // Swapped with kept storage, so both lists keep their room from frame to frame.
+  Scratch<Component*> list(startsHome_);
+  list->swap(toStart_);
+  for (Component* c : *list) {
     c->startQueued_ = false;
     if (c->destroyed_ || c->started_ || !c->live_) continue;
     c->started_ = true;

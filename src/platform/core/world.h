@@ -268,8 +268,18 @@ class World {
   std::vector<Component*> heldDuringBuild_;
   std::vector<GameObject*> toDestroy_;
   std::vector<Component*> componentsToDestroy_;
+  // Working storage of the frame's passes, kept between frames.
+  mutable std::vector<GameObject*> visitStack_;
+  std::vector<Component*> startsHome_, heldHome_;
+  struct FlushStorage {
+    std::vector<ObjectRef> batch;
+    std::vector<Component*> comps;
+    std::vector<GameObject*> tops;
+    std::vector<Transform*> parents;
+  } flush_;
   int buildDepth_ = 0;
   std::vector<Invocation> invocations_;
+  std::vector<Invocation> dueInvocations_;  // storage of runInvocations(), kept between frames
   uint64_t invocationSeq_ = 0;
   std::vector<std::pair<ObjectRef, double>> delayedDestroys_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;

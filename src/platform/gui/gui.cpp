@@ -8,21 +8,45 @@ namespace vorn {
 
 Gui::Gui(World& world) : world_(world), backend_(std::make_shared<GuiRecorder>()) {}
 
-void Gui::emit(GuiCall::Kind kind, const Rect& rect, std::string texture, std::string text, const GuiStyle& style) {
-  backend_->draw(GuiCall{kind, rect, std::move(texture), std::move(text), style, color_});
+void GuiRecorder::beginPass() {
+  for (auto it = calls_.rbegin(); it != calls_.rend(); ++it) spare_.push_back(std::move(*it));
+  calls_.clear();
 }
 
+void GuiRecorder::draw(const GuiCall& call) {
+  if (spare_.empty()) return calls_.push_back(call);
+  calls_.push_back(std::move(spare_.back()));
+  spare_.pop_back();
+  calls_.back() = call;
+}
+
+void Gui::emit(GuiCall::Kind kind, const Rect& rect, const std::string& texture, const std::string& text,
+               const GuiStyle& style) {
+  call_.kind = kind;
+  call_.rect = rect;
+  call_.texture = texture;
+  call_.text = text;
+  call_.style = style;
+  call_.color = color_;
+  backend_->draw(call_);
+}
+
+namespace {
+const std::string kNone;
+const GuiStyle kNoStyle;
+}  // namespace
+
 void Gui::drawTexture(const Rect& rect, const std::string& texture) {
-  emit(GuiCall::Kind::Texture, rect, texture, {}, {});
+  emit(GuiCall::Kind::Texture, rect, texture, kNone, kNoStyle);
 }
 
 bool Gui::button(const Rect& rect, const std::string& texture) {
-  emit(GuiCall::Kind::Button, rect, texture, {}, {});
+  emit(GuiCall::Kind::Button, rect, texture, kNone, kNoStyle);
   return clickedIn(rect);
 }
 
 void Gui::label(const Rect& rect, const std::string& text, const GuiStyle& style) {
-  emit(GuiCall::Kind::Label, rect, {}, text, style);
+  emit(GuiCall::Kind::Label, rect, kNone, text, style);
 }
 
 Vec2 Gui::screenSize() const {

@@ -44,12 +44,13 @@ class GuiBackend {
 // Keeps the calls of the latest pass.
 class GuiRecorder : public GuiBackend {
  public:
-  void beginPass() override { calls_.clear(); }
-  void draw(const GuiCall& call) override { calls_.push_back(call); }
+  void beginPass() override;
+  void draw(const GuiCall& call) override;
   const std::vector<GuiCall>& calls() const { return calls_; }
 
  private:
   std::vector<GuiCall> calls_;
+  std::vector<GuiCall> spare_;  // the last pass' calls, whose strings the next pass writes over
 };
 
 class Gui {
@@ -81,13 +82,15 @@ class Gui {
   void endPass();
 
  private:
-  void emit(GuiCall::Kind kind, const Rect& rect, std::string texture, std::string text, const GuiStyle& style);
+  void emit(GuiCall::Kind kind, const Rect& rect, const std::string& texture, const std::string& text,
+            const GuiStyle& style);
   bool clickedIn(const Rect& rect) const;
 
   World& world_;
   std::shared_ptr<GuiBackend> backend_;
   Color color_{1, 1, 1, 1};
   bool inPass_ = false;
+  GuiCall call_;  // the call being made, kept so that its strings keep their buffers
 };
 
 }  // namespace vorn

@@ -76,6 +76,7 @@ void Input::beginFrame(float unscaledDt) {
   // its stream did this frame, the stream stops until the next frame. A backlog this long is
   // no tapping any more (a stalled frame): it is applied whole.
   constexpr size_t kMaxBacklog = 256;
+  if (queue_.empty()) return updateAxes(unscaledDt);  // most frames: nothing to sort (and no deque to make)
   const bool spread = queue_.size() <= kMaxBacklog;
   std::deque<Event> waiting;
   std::unordered_set<std::string> stopped;

@@ -103,13 +103,17 @@ bool MinimapController::paint() {
                   pixel * 0.5f &&
               std::abs(math::wrapAngle180(painted_.headingDeg - view_.headingDeg)) < 0.25f;
   if (same) return true;
-  std::vector<const MinimapArea*> areas;
+  // Lowest order first, the registry's order among equals.
+  std::vector<std::pair<const MinimapArea*, size_t>>& areas = paintAreas_;
+  areas.clear();
   for (const Ref<MinimapArea>& a : reg.areas)
-    if (a && a->isActiveAndEnabled()) areas.push_back(a.get());
-  std::stable_sort(areas.begin(), areas.end(), [](auto* a, auto* b) { return a->order < b->order; });
-  std::vector<MinimapRect> rects;
-  rects.reserve(areas.size());
-  for (const MinimapArea* a : areas) {
+    if (a && a->isActiveAndEnabled()) areas.emplace_back(a.get(), areas.size());
+  std::sort(areas.begin(), areas.end(), [](const auto& a, const auto& b) {
+    return a.first->order != b.first->order ? a.first->order < b.first->order : a.second < b.second;
+  });
+  std::vector<MinimapRect>& rects = paintRects_;
+  rects.clear();
+  for (const auto& [a, index] : areas) {
     const Transform& t = a->transform();
     Vec3 p = t.position();
     rects.push_back({{p.x, p.z}, a->size * 0.5f, yawOf(t.forward()), a->color});

@@ -14,6 +14,7 @@
 #include "platform/core/component.h"
 #include "platform/minimap/minimap_layout.h"
 #include "platform/minimap/minimap_marker.h"
+#include "platform/minimap/minimap_paint.h"
 #include "platform/minimap/minimap_sprites.h"
 
 namespace vorn {
@@ -69,6 +70,8 @@ class MinimapController : public Component {
   std::string pictureName_;
   std::shared_ptr<Texture> picture_;
   MinimapView painted_;
+  std::vector<std::pair<const class MinimapArea*, size_t>> paintAreas_;  // paint()'s storage, kept
+  std::vector<MinimapRect> paintRects_;
   uint64_t paintedAreas_ = 0;
   int paintedSize_ = 0;
 };

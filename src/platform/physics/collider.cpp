@@ -45,8 +45,8 @@ Vec3 Collider::closestPoint(const Vec3& p) const {
 
 Rigidbody* Collider::attachedRigidbody() const {
   for (const Transform* t = &transform(); t; t = t->parent())
-    for (Rigidbody* rb : t->gameObject().getComponents<Rigidbody>())
-      if (rb->enabled()) return rb;
+    for (auto& c : t->gameObject().components())
+      if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && !c->destroyed() && rb->enabled()) return rb;
   return nullptr;
 }
 

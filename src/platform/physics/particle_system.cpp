@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/object.h"
+#include "platform/core/scratch.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -97,6 +98,8 @@ void ParticleSystem::emitOne() {
   auto slot = std::find_if(particles_.begin(), particles_.end(), [](const Particle& p) { return !p.alive; });
   if (slot == particles_.end()) {
     if (static_cast<int>(particles_.size()) >= main.maxParticles) return;
+    // Room for a burst at once, rather than growing one particle at a time.
+    if (particles_.empty()) particles_.reserve(static_cast<size_t>(std::clamp(main.maxParticles, 1, 64)));
     particles_.emplace_back();
     slot = particles_.end() - 1;
   }
@@ -125,10 +128,19 @@ void ParticleSystem::emitOne() {
   p.startColor = p.color = main.startColor;
 }
 
+namespace {
+// Working storage of every system's hits (effects come and go by the dozen, so it is not theirs).
+std::vector<GameObject*>& hitsHome() {
+  thread_local std::vector<GameObject*> home;
+  return home;
+}
+}  // namespace
+
 void ParticleSystem::moveParticles(float dt) {
   Physics* physics = world().service<Physics>();
   Vec3 gravity = (physics ? physics->gravity() : Vec3(0, -9.81f, 0)) * main.gravityModifier;
-  std::vector<GameObject*> hits;
+  Scratch<GameObject*> hitList(hitsHome());
+  std::vector<GameObject*>& hits = *hitList;
   for (Particle& p : particles_) {
     if (!p.alive) continue;
     p.age += dt;
@@ -169,14 +181,17 @@ void ParticleSystem::collide(Particle& p, const Vec3& from, std::vector<GameObje
 }
 
 void ParticleSystem::reportHits(const std::vector<GameObject*>& hits) {
-  std::vector<ObjectRef> targets(hits.begin(), hits.end());
+  thread_local std::vector<ObjectRef> targetsHome;
+  Scratch<ObjectRef> targets(targetsHome);
+  targets->assign(hits.begin(), hits.end());
   Ref<ParticleSystem> self(this);
-  for (const ObjectRef& t : targets) {
+  for (const ObjectRef& t : *targets) {
     GameObject* obj = t.get();
     if (!obj) continue;
-    std::vector<RefBase> comps;
-    for (auto& c : obj->components()) comps.emplace_back(c->handleId());
-    for (const RefBase& r : comps) {
+    thread_local std::vector<RefBase> componentsHome;
+    Scratch<RefBase> comps(componentsHome);
+    for (auto& c : obj->components()) comps->emplace_back(c->handleId());
+    for (const RefBase& r : *comps) {
       Component* c = r.getBase();
       if (!self) return;
       if (c && c->isActiveAndEnabled()) c->onParticleHit(gameObject());

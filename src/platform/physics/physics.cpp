@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/object.h"
+#include "platform/core/scratch.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/constant_force.h"
@@ -23,11 +24,10 @@ void addOnce(std::vector<T*>& list, T* item) {
 using Hook = void (Component::*)(Collider&);
 
 // The components of `obj` get `hook(other)`, each checked at the moment of its call.
-void sendTo(GameObject& obj, Hook hook, const Ref<Collider>& other) {
-  std::vector<RefBase> targets;
-  targets.reserve(obj.components().size());
-  for (auto& c : obj.components()) targets.emplace_back(c->handleId());
-  for (const RefBase& r : targets) {
+void sendTo(GameObject& obj, Hook hook, const Ref<Collider>& other, std::vector<RefBase>& home) {
+  Scratch<RefBase> targets(home);
+  for (auto& c : obj.components()) targets->emplace_back(c->handleId());
+  for (const RefBase& r : *targets) {
     Component* c = r.getBase();
     Collider* o = other.get();
     if (!o || !o->isActiveAndEnabled()) return;
@@ -36,17 +36,30 @@ void sendTo(GameObject& obj, Hook hook, const Ref<Collider>& other) {
 }
 
 // One side of a pair: the collider's object, then its rigid body's object when that differs.
-void report(const Ref<Collider>& self, Hook hook, const Ref<Collider>& other) {
+void report(const Ref<Collider>& self, Hook hook, const Ref<Collider>& other, std::vector<RefBase>& home) {
   Collider* c = self.get();
   if (!c || !c->isActiveAndEnabled()) return;
   GameObject& own = c->gameObject();
   Rigidbody* rb = c->attachedRigidbody();
   ObjectRef bodyObj = rb && &rb->gameObject() != &own ? ObjectRef(&rb->gameObject()) : ObjectRef();
-  sendTo(own, hook, other);
-  if (GameObject* b = bodyObj.get(); b && self.get()) sendTo(*b, hook, other);
+  sendTo(own, hook, other, home);
+  if (GameObject* b = bodyObj.get(); b && self.get()) sendTo(*b, hook, other, home);
 }
 
 }  // namespace
+
+struct Physics::StepScratch {
+  using Pair = physics_detail::Scene::Pair;
+  struct TriggerEvent {
+    Pair pair;
+    Hook hook;
+  };
+  std::vector<Pair> pairsNow, pairsBefore;
+  std::vector<TriggerEvent> events;
+  std::vector<RefBase> reportTargets;
+  std::vector<SpringJoint*> joints;
+  std::vector<Ref<ParticleSystem>> liveParticles;
+};
 
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
@@ -54,6 +67,7 @@ GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameOb
 Physics::Physics(World& world) : world_(&world) {
   std::fill(std::begin(matrix_), std::end(matrix_), kAllLayers);
   scene_ = std::make_unique<physics_detail::Scene>(*this);
+  scratch_ = std::make_unique<StepScratch>();
 }
 
 Physics::~Physics() = default;
@@ -109,22 +123,23 @@ void Physics::step(float dt) {
   s.stepping = false;
   s.afterStep();
   // The line may pull bodies back: copy first, the hooks below may add or remove joints.
-  std::vector<SpringJoint*> joints = joints_;
-  for (SpringJoint* j : joints) j->holdLine();
+  Scratch<SpringJoint*> joints(scratch_->joints);
+  joints->assign(joints_.begin(), joints_.end());
+  for (SpringJoint* j : *joints) j->holdLine();
   ++stepCount_;
   deliverTriggerReports();
 }
 
 void Physics::deliverTriggerReports() {
-  using Pair = physics_detail::Scene::Pair;
-  std::vector<Pair> now = scene_->collectTriggerPairs();
-  std::vector<Pair> before = std::move(scene_->pairs);
+  using Pair = StepScratch::Pair;
+  Scratch<Pair> nowList(scratch_->pairsNow), beforeList(scratch_->pairsBefore);
+  std::vector<Pair>& now = *nowList;
+  std::vector<Pair>& before = *beforeList;
+  scene_->collectTriggerPairs(now);
+  before.swap(scene_->pairs);
   scene_->pairs = now;
-  struct Event {
-    Pair pair;
-    Hook hook;
-  };
-  std::vector<Event> events;
+  Scratch<StepScratch::TriggerEvent> eventList(scratch_->events);
+  std::vector<StepScratch::TriggerEvent>& events = *eventList;
   size_t i = 0, j = 0;
   while (i < before.size() || j < now.size()) {
     if (j == now.size() || (i < before.size() && before[i] < now[j])) {
@@ -136,17 +151,16 @@ void Physics::deliverTriggerReports() {
       ++i;
     }
   }
-  for (const Event& e : events) {
-    report(e.pair.ca, e.hook, e.pair.cb);
-    report(e.pair.cb, e.hook, e.pair.ca);
+  for (const StepScratch::TriggerEvent& e : events) {
+    report(e.pair.ca, e.hook, e.pair.cb, scratch_->reportTargets);
+    report(e.pair.cb, e.hook, e.pair.ca, scratch_->reportTargets);
   }
 }
 
 void Physics::advanceParticles(float dt) {
-  std::vector<Ref<ParticleSystem>> live;
-  live.reserve(particleSystems_.size());
-  for (ParticleSystem* p : particleSystems_) live.emplace_back(p);
-  for (auto& r : live)
+  Scratch<Ref<ParticleSystem>> live(scratch_->liveParticles);
+  for (ParticleSystem* p : particleSystems_) live->emplace_back(p);
+  for (auto& r : *live)
     if (ParticleSystem* p = r.get(); p && p->isActiveAndEnabled()) p->simulate(dt);
 }
 

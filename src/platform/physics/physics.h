@@ -122,6 +122,8 @@ class Physics {
   void deliverTriggerReports();
   void applyJointsAndForces(float dt);
 
+  struct StepScratch;
+
   World* world_;
   Vec3 gravity_{0, -9.81f, 0};
   uint32_t matrix_[32];
@@ -130,6 +132,8 @@ class Physics {
   std::vector<ConstantForce*> forces_;
   std::vector<ParticleSystem*> particleSystems_;
   std::unique_ptr<physics_detail::Scene> scene_;
+  // Working storage of the step's passes, kept so that a steady frame allocates nothing.
+  std::unique_ptr<StepScratch> scratch_;
 };
 
 }  // namespace vorn

@@ -116,7 +116,8 @@ class Scene {
     bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
     bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
   };
-  std::vector<Pair> collectTriggerPairs() const;
+  // Into `out` (cleared first).
+  void collectTriggerPairs(std::vector<Pair>& out) const;
   std::vector<Pair> pairs;  // as of the last step
   void forgetPairs(uint64_t serial);
 

@@ -66,7 +66,11 @@ void Scene::syncBody(BodyRec& b) {
   world_->updateSingleAabb(&body);
   for (ColliderRec* t : b.triggers) placeOwnObject(*t);
   b.syncedStamp = Transform::currentStamp();
-  // The same change may have rescaled the body's colliders.
+  // The same change may have rescaled the body's colliders. Refitting edits the body's lists,
+  // so they are copied only when one needs it (a teleport alone leaves them fitting).
+  auto fits = [&](const ColliderRec* rec) { return fitsItsTransform(*rec); };
+  if (std::all_of(b.solids.begin(), b.solids.end(), fits) && std::all_of(b.triggers.begin(), b.triggers.end(), fits))
+    return;
   std::vector<ColliderRec*> parts = b.solids;
   parts.insert(parts.end(), b.triggers.begin(), b.triggers.end());
   for (ColliderRec* rec : parts)
@@ -182,8 +186,8 @@ void Scene::writeBack(BodyRec& b) {
   b.movePending = b.rotatePending = false;
 }
 
-std::vector<Scene::Pair> Scene::collectTriggerPairs() const {
-  std::vector<Pair> out;
+void Scene::collectTriggerPairs(std::vector<Pair>& out) const {
+  out.clear();
   int n = dispatcher_->getNumManifolds();
   for (int i = 0; i < n; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -202,7 +206,6 @@ std::vector<Scene::Pair> Scene::collectTriggerPairs() const {
   }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
-  return out;
 }
 
 }  // namespace vorn::physics_detail

@@ -47,7 +47,7 @@ class Renderer : public Component {
  private:
   friend class VisibilitySystem;
   bool visible_ = false;
-  size_t slot_ = 0;  // where the visibility system keeps it
+  size_t listIndex_ = 0;  // place in the visibility system's list
   mutable Bounds local_, world_;
   mutable uint64_t boundsStamp_ = 0;  // the transform stamp world_ was made at
   mutable bool boundsKept_ = false;

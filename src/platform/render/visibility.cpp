@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/object.h"
+#include "platform/core/scratch.h"
 #include "platform/core/tags.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
@@ -17,54 +18,50 @@ VisibilitySystem& VisibilitySystem::of(World& world) {
 }
 
 void VisibilitySystem::add(Renderer& r) {
-  r.slot_ = renderers_.size();
+  r.listIndex_ = renderers_.size();
   renderers_.push_back(&r);
 }
 
 void VisibilitySystem::remove(Renderer& r) {
-  if (r.slot_ < renderers_.size() && renderers_[r.slot_] == &r) {
-    renderers_[r.slot_] = nullptr;
-    ++holes_;
-  }
+  if (r.listIndex_ >= renderers_.size() || renderers_[r.listIndex_] != &r) return;
+  renderers_[r.listIndex_] = nullptr;
+  ++gaps_;
 }
 
-void VisibilitySystem::compact() const {
-  if (holes_ == 0) return;
+void VisibilitySystem::closeGaps() const {
+  if (!gaps_) return;
   size_t n = 0;
   for (Renderer* r : renderers_)
     if (r) {
-      r->slot_ = n;
+      r->listIndex_ = n;
       renderers_[n++] = r;
     }
   renderers_.resize(n);
-  holes_ = 0;
-}
-
-const std::vector<Renderer*>& VisibilitySystem::renderers() const {
-  compact();
-  return renderers_;
+  gaps_ = 0;
 }
 void VisibilitySystem::remove(Camera& c) { std::erase(cameras_, &c); }
 
-std::vector<Camera*> VisibilitySystem::activeCameras() const {
-  std::vector<Camera*> out;
-  for (Camera* c : cameras_)
-    if (c->isActiveAndEnabled()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+const std::vector<Camera*>& VisibilitySystem::activeCameras() const {
+  std::vector<Camera*>& out = activeCameras_;
+  out.clear();
+  // Insertion by depth, keeping registration order among equals (a handful of cameras).
+  for (Camera* c : cameras_) {
+    if (!c->isActiveAndEnabled()) continue;
+    auto at = std::upper_bound(out.begin(), out.end(), c, [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    out.insert(at, c);
+  }
   return out;
 }
 
 void VisibilitySystem::update() {
-  struct View {
-    Frustum frustum;
-    uint32_t mask;
-  };
-  std::vector<View> views;
+  std::vector<View>& views = views_;
+  views.clear();
   for (Camera* c : activeCameras()) views.push_back({c->frustum(), c->cullingMask});
 
   // Decide every change first: the reports may create or destroy renderers.
-  compact();
-  std::vector<std::pair<Renderer*, bool>> changes;
+  Scratch<std::pair<Renderer*, bool>> changeList(changes_);
+  std::vector<std::pair<Renderer*, bool>>& changes = *changeList;
+  closeGaps();
   for (Renderer* r : renderers_) {
     bool seen = false;
     if (r->isActiveAndEnabled()) {

@@ -5,6 +5,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/fwd.h"
+#include "platform/render/frustum.h"
 
 namespace vorn {
 
@@ -17,6 +18,8 @@ class VisibilitySystem {
   static VisibilitySystem& of(World& world);
 
   void add(Renderer& r);
+  // Leaves a gap that the next look at the list closes, keeping the order: tearing down a
+  // scene of thousands of renderers stays linear.
   void remove(Renderer& r);
   void add(Camera& c) { cameras_.push_back(&c); }
   void remove(Camera& c);
@@ -26,19 +29,28 @@ class VisibilitySystem {
   // reports becoming invisible.
   void update();
 
-  // Active and enabled cameras, lowest depth first.
-  std::vector<Camera*> activeCameras() const;
+  // Active and enabled cameras, lowest depth first (refreshed by each call).
+  const std::vector<Camera*>& activeCameras() const;
   // Every live renderer (registration order).
-  const std::vector<Renderer*>& renderers() const;
+  const std::vector<Renderer*>& renderers() const {
+    closeGaps();
+    return renderers_;
+  }
 
  private:
   static void report(Renderer& r, bool visible);
-  void compact() const;
-  // A removed renderer leaves a hole, closed at the next read: removing all of a big scene's
-  // renderers one by one costs no more than one pass over them.
+  void closeGaps() const;
   mutable std::vector<Renderer*> renderers_;
-  mutable size_t holes_ = 0;
+  mutable size_t gaps_ = 0;
   std::vector<Camera*> cameras_;
+  // Working storage of update(), kept so that a steady frame allocates nothing.
+  struct View {
+    Frustum frustum;
+    uint32_t mask;
+  };
+  mutable std::vector<Camera*> activeCameras_;
+  std::vector<View> views_;
+  std::vector<std::pair<Renderer*, bool>> changes_;
 };
 
 }  // namespace vorn

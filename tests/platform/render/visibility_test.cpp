@@ -97,6 +97,51 @@ TEST_F(VisibilityTest, TheMeshsPlaceInItsObjectIsWhatIsSeenAndBoundsFollowEveryC
   EXPECT_NEAR(renderer->bounds().extents.z, 5.0f, 1e-4f);
 }
 
+// A rig of three bones below one root, all in view: whatever moves the root, every bone's bounds
+// follow in the frame it moves (the visibility reports show it), and each world matrix is made
+// once that frame however often it is asked for.
+TEST_F(VisibilityTest, AMovedParentMovesEveryDescendantsBoundsInTheSameFrame) {
+  GameObject& rig = world.createObject("Rig");
+  rig.transform().setPosition(Vec3(0, 0, 10));
+  std::vector<MeshRenderer*> bones;
+  Transform* parent = &rig.transform();
+  for (const char* name : {"Hip", "Spine", "Head"}) {
+    GameObject& bone = world.createObject(name, parent);
+    bone.transform().setLocalPosition(Vec3(0, 1, 0));
+    bones.push_back(&bone.addComponent<MeshRenderer>(MeshKind::Box, Color(1, 1, 1, 1)));
+    parent = &bone.transform();
+  }
+  GameObject& behind = world.createObject("Behind");
+  behind.transform().setPosition(Vec3(0, 0, -40));
+  behind.transform().position();  // its matrix made now: nothing would ask for it before the last step
+  frame();
+  for (MeshRenderer* b : bones) ASSERT_TRUE(b->isVisible()) << b->gameObject().name();
+  struct Step {
+    const char* what;
+    void (*change)(Transform& rig, Transform& behind);
+    bool visible;
+    Vec3 head;  // the top bone's centre, three bones above the rig
+  } steps[] = {
+      {"moved behind the camera", [](Transform& t, Transform&) { t.setPosition(Vec3(0, 0, -10)); }, false,
+       Vec3(0, 3, -10)},
+      {"moved ahead and laid on its side", [](Transform& t, Transform&) {
+         t.setPositionAndRotation(Vec3(0, 0, 20), math::euler(0, 0, 90));
+       }, true, Vec3(-3, 0, 20)},
+      {"grown", [](Transform& t, Transform&) { t.setLocalScale(Vec3(2)); }, true, Vec3(-6, 0, 20)},
+      {"put under a parent behind the camera", [](Transform& t, Transform& b) { t.setParent(&b, false); }, false,
+       Vec3(-6, 0, -20)},
+  };
+  for (const Step& s : steps) {
+    s.change(rig.transform(), behind.transform());
+    const uint64_t made = Transform::matricesMade();
+    frame();
+    for (MeshRenderer* b : bones) EXPECT_EQ(b->isVisible(), s.visible) << s.what << ": " << b->gameObject().name();
+    EXPECT_LT(glm::distance(bones.back()->bounds().center, s.head), 1e-3f) << s.what;
+    for (MeshRenderer* b : bones) b->bounds();
+    EXPECT_EQ(Transform::matricesMade() - made, 4u) << s.what << ": the rig and its three bones, once each";
+  }
+}
+
 TEST_F(VisibilityTest, BoundsTouchingTheFrustumEdgeCount) {
   // 60 degree vertical fov, 16:9: at z = 10 the half width is 10 * tan(30deg) * 16/9 = 10.26.
   struct Case {
