@@ -30,6 +30,7 @@ class WindowApp {
   void draw(float frameMs);
   void setPaused(bool paused);
   void syncAudioPause();
+  int writeExitDump();
 
   AppOptions options_;
   GlWindow window_;
