@@ -253,7 +253,8 @@ class Player:
         time.sleep(0.2)
         self.let_go(["space"])
         time.sleep(0.5)
-        self.look("swing")
+        up = self.look("swing").swinging()
+        print("e2e:          a swing: %s" % ("in the air" if up else "did not leave the ground"), flush=True)
         time.sleep(0.8)
         self.let_go(["Shift_L"])
         time.sleep(0.8)
@@ -264,6 +265,7 @@ class Player:
         before = self.money()
         if before is None:
             before = 990
+        counter = ui.Screen(self.last).money_digits()
         deadline = time.monotonic() + 120
         blows = ["j", "k", "j", "j", "k", "l"]
         n = 0
@@ -312,7 +314,9 @@ class Player:
         print("e2e:          balance %d -> %d" % (before, self.earned), flush=True)
         if self.earned <= before:
             self.fail("the saved balance did not rise (%d -> %d)" % (before, self.earned))
-        self.look("money")
+        shown = self.look("money").money_digits()
+        if len(counter ^ shown) < 0.1 * max(len(counter), 1):
+            self.fail("the money counter on screen did not change from the fight's start")
 
     def back_to_menu(self):
         self.step("the settings, MENU: back to the main menu")

@@ -158,6 +158,14 @@ class Screen:
             dots.append(((px * k, py * k), rim))
         return dots
 
+    def money_digits(self):
+        """The money counter's bright (gold) pixels, to tell whether its number changed."""
+        return {(x, y) for x, y, c in self.pic.pixels(*self.box(MONEY_BOX)) if c[0] > 180 and c[1] > 140}
+
+    def swinging(self):
+        """In the air: the fight buttons give way to the swing button."""
+        return not self.is_colour((PUNCH_BUTTON[0], PUNCH_BUTTON[1] - 50), RED_BUTTON, r=8, tol=60)
+
     def hero_colours(self, colours, tol=45):
         """The share of the hero's pixels near each of the given colours."""
         return [self.share(HERO_BOX, lambda c, t=t: near(c, t, tol)) for t in colours]
