@@ -208,4 +208,5 @@ class Game:
 
 
 def tools_missing():
-    return [t for t in ("xdotool", "import", "convert") if not shutil.which(t)]
+    tools = ["xdotool", "import", "convert"] + ([] if os.environ.get("VORN_E2E_DISPLAY") else ["Xvfb"])
+    return [t for t in tools if not shutil.which(t)]
