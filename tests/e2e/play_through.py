@@ -202,6 +202,7 @@ class Player:
         held = []
         deadline = time.monotonic() + 150
         kept = time.monotonic()
+        last_seen = hero
         try:
             while route:
                 if time.monotonic() > deadline:
@@ -217,6 +218,10 @@ class Player:
                 if time.monotonic() - kept > 3:
                     self.keep("walk-%.0f-%.0f" % hero)
                     kept = time.monotonic()
+                    if math.dist(hero, last_seen) < 1.5:  # held up (a car, a wall): a new way, and a hop
+                        route = self.city.route(hero, target)
+                        self.key("space")
+                    last_seen = hero
                 arena = math.dist(hero, self.city.places[target])
                 if arena < 5 or (len(dots) == 1 and not dots[0][1] and math.hypot(*dots[0][0]) < 12):
                     break  # inside: the other arenas hide as its fight begins
