@@ -29,8 +29,10 @@ import xsession  # noqa: E402
 WIDTH, HEIGHT = 960, 540
 FPS = 20           # the window's fixed frame time: 1/20 s a frame
 SEED = 1
-SUIT_RED = (150, 20, 25)      # the bought suit's colours as lit in the street
-CLASSIC_BLUE = (30, 45, 150)  # the hero's own suit
+STARTING_BALANCE = 990  # the money counter's text in the scene
+# The main colour of each suit the test may buy, as lit in the street, and of the hero's own.
+SUIT_COLOURS = {"Crimson": (150, 20, 25)}
+CLASSIC_BLUE = (30, 45, 150)
 
 
 class StepFailed(Exception):
@@ -144,6 +146,11 @@ class Player:
     def money(self):
         v = self.saved().get("money")
         return int(v) if v is not None else None
+
+    def money_or_start(self):
+        """The saved balance; before anything is saved, the first launch's (the counter's text)."""
+        m = self.money()
+        return STARTING_BALANCE if m is None else m
 
     # --- ads that come on their own ---
     def close_interstitial(self, scr):
@@ -267,10 +274,28 @@ class Player:
 
     def fight(self):
         self.step("fight the gang until \"Mission Passed\"")
-        before = self.money()
-        if before is None:
-            before = 990
+        before = self.money_or_start()
         counter = ui.Screen(self.last).money_digits()
+        self.beat_the_gang(before)
+        scr = self.wait_for("the banner's words", lambda s: s.banner() > 0.9 and s.banner_text_width() > 0, 10,
+                            "mission-passed")
+        width = scr.banner_text_width()
+        # "Mission Passed" is shorter than "Fight the Enemies", the countdown's words far longer.
+        if not 0.6 * self.entry_width < width < 0.95 * self.entry_width:
+            self.fail("the banner's words are %d px wide against the entry's %d: not \"Mission Passed\""
+                      % (width, self.entry_width))
+        self.step("the money counter rises")
+        time.sleep(1.5)  # the won arena pays on every step the hero stays in it, for its last second
+        self.earned = self.money()
+        print("e2e:          balance %d -> %d" % (before, self.earned), flush=True)
+        if self.earned <= before:
+            self.fail("the saved balance did not rise (%d -> %d)" % (before, self.earned))
+        shown = self.look("money").money_digits()
+        if len(counter ^ shown) < 0.1 * max(len(counter), 1):
+            self.fail("the money counter on screen did not change from the fight's start")
+
+    def beat_the_gang(self, before):
+        """Blows until the arena pays; notes the entry banner's words on the way."""
         deadline = time.monotonic() + 120
         blows = ["j", "k", "j", "j", "k", "l"]
         n = 0
@@ -287,8 +312,7 @@ class Player:
                 self.entry_width = scr.banner_text_width()
                 if self.entry_width:
                     self.keep("fight-the-enemies")
-            now = self.money()
-            if now is not None and now > before:
+            if self.money_or_start() > before:
                 break
             if not scr.in_play():
                 self.keep("not-in-play")
@@ -296,32 +320,22 @@ class Player:
             if time.monotonic() > deadline:
                 self.keep("fight-timeout")
                 self.fail("the gang was not beaten within 120 s")
-            dots = scr.arena_dots() or []
-            inside = [d for d in dots if not d[1]]
-            if inside:  # back to the arena's middle when the fight has pushed the hero away
-                rel = inside[0][0]
-                if math.hypot(*rel) > 6:
-                    want = movement_keys((rel[0] / math.hypot(*rel), rel[1] / math.hypot(*rel)))
-                    self.hold(want)
-                    time.sleep(0.3)
-                    self.let_go(want)
+            self.keep_to_the_middle(scr)
         if not self.entry_width:
             self.fail("the arena's banner (\"Fight the Enemies\") never showed")
-        scr = self.wait_for("the banner's words", lambda s: s.banner() > 0.9 and s.banner_text_width() > 0, 10,
-                            "mission-passed")
-        width = scr.banner_text_width()
-        # "Mission Passed" is shorter than "Fight the Enemies", the countdown's words far longer.
-        if not 0.6 * self.entry_width < width < 0.95 * self.entry_width:
-            self.fail("the banner's words are %d px wide against the entry's %d: not \"Mission Passed\"" % (width, self.entry_width))
-        self.step("the money counter rises")
-        time.sleep(1.5)  # the won arena pays on every step the hero stays in it, for its last second
-        self.earned = self.money()
-        print("e2e:          balance %d -> %d" % (before, self.earned), flush=True)
-        if self.earned <= before:
-            self.fail("the saved balance did not rise (%d -> %d)" % (before, self.earned))
-        shown = self.look("money").money_digits()
-        if len(counter ^ shown) < 0.1 * max(len(counter), 1):
-            self.fail("the money counter on screen did not change from the fight's start")
+
+    def keep_to_the_middle(self, scr):
+        """Back towards the arena's middle when the fight has pushed the hero away from it."""
+        inside = [d for d in scr.arena_dots() or [] if not d[1]]
+        if not inside:
+            return
+        rel = inside[0][0]
+        gap = math.hypot(*rel)
+        if gap > 6:
+            want = movement_keys((rel[0] / gap, rel[1] / gap))
+            self.hold(want)
+            time.sleep(0.3)
+            self.let_go(want)
 
     def back_to_menu(self):
         self.step("the settings, MENU: back to the main menu")
@@ -332,14 +346,15 @@ class Player:
 
     def cheapest_suit(self):
         priced = [it for it in self.shop_items if it["price"] > 0]
-        return min(priced, key=lambda it: it["price"])
+        suit = min(priced, key=lambda it: it["price"])
+        if suit["name"] not in SUIT_COLOURS:
+            self.fail("the cheapest suit is now %s: put its colour in SUIT_COLOURS" % suit["name"])
+        return suit
 
     def buy_suit(self):
         suit = self.cheapest_suit()
         self.suit = suit
-        balance = self.money()
-        if balance is None:
-            balance = 990
+        balance = self.money_or_start()
         if balance < suit["price"]:
             self.step("a rewarded video for the money short of %s (%d < %d)" % (suit["name"], balance, suit["price"]))
             self.watch_video()
@@ -368,9 +383,7 @@ class Player:
         self.balance = balance - suit["price"]
 
     def watch_video(self):
-        before = self.money()
-        if before is None:
-            before = 990
+        before = self.money_or_start()
         self.wait_for("the reward dialog", ui.Screen.reward_dialog, 20, "reward-dialog", retry=lambda: self.click(ui.FREE_COINS))
         self.click(ui.WATCH)
         self.wait_for("the rewarded video", lambda s: s.ad() == "rewarded", 40, "video", wants_ad=True)
@@ -379,9 +392,9 @@ class Player:
         self.wait_for("the menu after the video", ui.Screen.main_menu, 20, "after-video",
                       retry=lambda: self.click(ui.AD_CLOSE))
         deadline = time.monotonic() + 10
-        while (self.money() or before) == before and time.monotonic() < deadline:
+        while self.money_or_start() == before and time.monotonic() < deadline:
             time.sleep(0.2)
-        paid = (self.money() or before) - before
+        paid = self.money_or_start() - before
         print("e2e:          the video paid %d" % paid, flush=True)
         if not 300 <= paid <= 399:
             self.fail("the rewarded video paid %d, not 300 to 399" % paid)
@@ -400,13 +413,14 @@ class Player:
         deadline = time.monotonic() + 10
         while True:
             scr = self.look()
-            red, blue = scr.hero_colours([SUIT_RED, CLASSIC_BLUE])
+            red, blue = scr.hero_colours([SUIT_COLOURS[self.suit["name"]], CLASSIC_BLUE])
             if red > 0.06 and red > 3 * blue:
                 self.keep(tag)
                 return
             if time.monotonic() > deadline:
                 self.keep(tag + "-wrong")
-                self.fail("the hero does not wear %s (red %.3f, blue %.3f of the hero's box)" % (self.suit["name"], red, blue))
+                self.fail("the hero does not wear %s (its colour %.3f, the hero's own %.3f of the hero's box)"
+                          % (self.suit["name"], red, blue))
             time.sleep(0.3)
 
     def check_exit_dump(self, dump):
