@@ -285,7 +285,9 @@ class Player:
             self.fail("the banner's words are %d px wide against the entry's %d: not \"Mission Passed\""
                       % (width, self.entry_width))
         self.step("the money counter rises")
-        time.sleep(1.5)  # the won arena pays on every step the hero stays in it, for its last second
+        # The won arena pays while the hero stays in it, until it removes itself (its dot goes).
+        self.wait_for("the won arena to go from the minimap", lambda s: not any(
+            not rim and math.hypot(*rel) < 15 for rel, rim in s.arena_dots() or []), 20, "arena-gone")
         self.earned = self.money()
         print("e2e:          balance %d -> %d" % (before, self.earned), flush=True)
         if self.earned <= before:
