@@ -4,6 +4,8 @@ import json
 import math
 import pathlib
 
+from screen import MAP_RADIUS_M
+
 DATA = pathlib.Path(__file__).resolve().parents[2] / "src" / "content" / "data"
 
 
@@ -71,8 +73,6 @@ def _in_range(to_q, heading):
     c = to_camera(to_q, heading)
     return max(abs(c[0]), abs(c[1])) <= MAP_RADIUS_M
 
-
-MAP_RADIUS_M = 60.0
 
 
 def _errors(dots, place, hero, heading):

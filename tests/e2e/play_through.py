@@ -48,7 +48,7 @@ class Player:
         self.out.mkdir(parents=True)
         self.save_dir = self.out / "save"
         self.log_path = self.out / "game.log"
-        self.display = xsession.Display(WIDTH, HEIGHT, self.log_path)
+        self.display = xsession.Display(WIDTH, HEIGHT)
         self.game = None
         self.step_name = "start"
         self.shots = 0

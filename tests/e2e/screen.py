@@ -170,7 +170,3 @@ class Screen:
         """The share of the hero's pixels near each of the given colours."""
         return [self.share(HERO_BOX, lambda c, t=t: near(c, t, tol)) for t in colours]
 
-
-def bearing(v):
-    """Degrees clockwise from up (the camera's heading) of a (right, up) vector."""
-    return math.degrees(math.atan2(v[0], v[1]))

@@ -101,8 +101,8 @@ class XClose:
 class Display:
     """Xvfb on a free display number, or the DISPLAY the caller set (to watch on a desktop)."""
 
-    def __init__(self, width, height, log):
-        self.width, self.height, self.log = width, height, log
+    def __init__(self, width, height):
+        self.width, self.height = width, height
         self.server = None
         if os.environ.get("VORN_E2E_DISPLAY"):
             self.name = os.environ["VORN_E2E_DISPLAY"]
