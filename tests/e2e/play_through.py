@@ -21,6 +21,7 @@ import sqlite3
 import sys
 import time
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import city_map  # noqa: E402
 import screen as ui  # noqa: E402
