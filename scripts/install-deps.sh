@@ -6,6 +6,7 @@ pkgs=(build-essential cmake ninja-build pkg-config git
       libsdl2-dev libsdl2-mixer-dev libbullet-dev libglm-dev libsqlite3-dev libimgui-dev
       libstb-dev libepoxy-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
       fonts-dejavu-core xvfb xauth libgl1-mesa-dri libegl1 libgles-dev xdotool
+      imagemagick libx11-6  # the window played from outside: pictures of it, its close request
       python3 openjdk-17-jdk-headless lld
       clang libclang-rt-dev)  # clang and its libFuzzer, for scripts/fuzz.sh
 # The Dear ImGui backends are compiled from the sources in the package's documentation folder,

@@ -21,8 +21,12 @@ const char* usageText() {
          "  --script FILE       run a script of commands first (headless and screenshot runs)\n"
          "  --frames N          then run N more frames (a screenshot's default: 2); in the\n"
          "                      window: quit after N frames (start-up timing)\n"
-         "  --dump FILE         then write the state as JSON (headless runs)\n"
-         "  --fps N             the fixed frame rate of headless and screenshot runs (default 60)\n"
+         "  --dump FILE         then write the state as JSON (headless runs); in the window:\n"
+         "                      when the window closes\n"
+         "  --fps N             the fixed frame rate of headless and screenshot runs (default 60);\n"
+         "                      in the window: every frame advances the game by 1/N s, whatever\n"
+         "                      the frame took (the game slows down rather than skipping ahead),\n"
+         "                      and no more than N frames a second are drawn\n"
          "  --seed N            the seed of the game's one random source (default 1)\n"
          "  --save-dir DIR      keep the saved game in DIR instead of the user's data folder\n"
          "                      ($XDG_DATA_HOME/vorn or ~/.local/share/vorn), in a window too\n"
@@ -80,6 +84,7 @@ std::optional<AppOptions> parseArgs(int argc, const char* const* argv, std::stri
         error = "--fps needs a whole number in 1..1000, got '" + std::string(v) + "'";
         return std::nullopt;
       }
+      o.fpsGiven = true;
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
       // Past 16384 pixels a side no GL driver here makes the picture, and pixel counts

@@ -22,7 +22,8 @@ struct AppOptions {
   std::string dump;          // --dump FILE
   std::string saveDir;       // --save-dir DIR (empty: the user's data folder)
   uint64_t seed = 1;         // --seed N
-  int fps = 60;              // --fps N (headless frame rate)
+  int fps = 60;              // --fps N (headless frame rate; in the window, a fixed frame time)
+  bool fpsGiven = false;     // --fps was on the command line (the window then steps 1/fps a frame)
   std::string screenshot;    // --screenshot FILE
   std::string scene = "Scene 01";
   int width = 1280, height = 720;  // window (and headless "screen") size in pixels

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/app_events.h"
+#include "app/dump.h"
 #include "app/phone_setup.h"
 #include "app/screenshot.h"
 #include "app/script.h"
@@ -167,7 +168,11 @@ int WindowApp::runInteractive() {
   using Clock = std::chrono::steady_clock;
   // Without vsync the loop waits out the rest of each display refresh itself, rather than
   // spinning the CPU (and a phone's battery) on frames nobody sees.
-  const auto minFrame = std::chrono::duration<double>(window_.vsync() ? 0.0 : 1.0 / window_.refreshRate());
+  // --fps N: a fixed frame time (a test's run then does not jump ahead when a frame is slow),
+  // and no faster than N frames a second, so the game never runs ahead of real time either.
+  const double fixedDt = options_.fpsGiven ? 1.0 / options_.fps : 0.0;
+  const auto minFrame =
+      std::chrono::duration<double>(std::max(window_.vsync() ? 0.0 : 1.0 / window_.refreshRate(), fixedDt));
   auto last = Clock::now();
   int drawn = 0;
   while (pumpEvents()) {
@@ -178,7 +183,7 @@ int WindowApp::runInteractive() {
       continue;
     }
     auto now = Clock::now();
-    float dt = std::chrono::duration<float>(now - last).count();
+    float dt = fixedDt > 0 ? static_cast<float>(fixedDt) : std::chrono::duration<float>(now - last).count();
     last = now;
     frame(dt);
     draw(dt * 1000.0f);
@@ -194,7 +199,19 @@ int WindowApp::runInteractive() {
     auto spent = Clock::now() - now;
     if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
   }
-  return 0;
+  return writeExitDump();
+}
+
+// --dump FILE in the window: the state as the window closed, for tests that play the game from
+// outside and check what it ended with.
+int WindowApp::writeExitDump() {
+  if (options_.dump.empty()) return kExitDone;
+  std::string error;
+  if (!writeDump(world_, options_.dump, error)) {
+    std::fprintf(stderr, "vorn: the game closed, but %s\n", error.c_str());
+    return kExitOutputNotWritten;
+  }
+  return kExitDone;
 }
 
 int WindowApp::runScreenshot() {

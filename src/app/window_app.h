@@ -32,6 +32,7 @@ class WindowApp {
   void draw(float frameMs);
   void setPaused(bool paused);
   void syncAudioPause();
+  int writeExitDump();
 
   AppOptions options_;
   GlWindow window_;
