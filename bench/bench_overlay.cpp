@@ -14,7 +14,7 @@ using namespace vorn;
 
 void BM_OverlayFrame(benchmark::State& state) {
   testing::GameWorld g;
-  g.loadScene();
+  g.loadSceneAndPlay();  // the overlay rides on the hero's camera
   g.frames(30);
   Logo* logo = g.world.findComponent<Logo>();
   if (!logo) return state.SkipWithError("no overlay in Scene 01");

@@ -288,10 +288,9 @@ struct ImGuiFrame {
 void overlayWindowFrames(benchmark::State& state, bool withOverlay) {
   Bench* b = bench(state);
   if (!b) return;
-  World game;
-  installEngine(game, benchEngine(b->w, b->h));
-  content::registerContent(game);
-  if (!game.loadSceneNow("Scene 01")) return state.SkipWithError("no Scene 01");
+  GameView view(*b, 1, 0);  // the overlay rides on the hero's camera: in play
+  if (!view.ok) return state.SkipWithError("Scene 01 did not go into play");
+  World& game = view.game;
   ImGuiFrame imgui(game, b->renderer->textures(), b->w, b->h);
   for (int i = 0; i < 5; ++i) {
     game.step(1.0f / 60.0f);
