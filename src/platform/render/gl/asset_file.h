@@ -1,5 +1,5 @@
 // Private to the render/gl module.
-// Whole files the renderer reads (fonts), through SDL: a path on the desktop, and on a phone a
+// Whole files the renderer reads (fonts): a path on the desktop, and on a phone (through SDL) a
 // path relative to the APK's assets (SDL reads those from the package).
 #pragma once
 #include <optional>
