@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in
-  "") dir=build; extra=() ;;
+  # Line tables only (backtraces, profiles): full debug information made every file compile a
+  # third slower. For a debugger's view of variables, configure build/ again with -g.
+  "") dir=build; extra=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG") ;;
   # Unoptimised (a third less to compile; the suite still runs in seconds), line tables for
   # the reports, and assert() left on.
   sanitize) dir=build-asan; extra=(-DVORN_SANITIZE=ON -DVORN_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -g1"
