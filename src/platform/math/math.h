@@ -20,6 +20,8 @@ struct Color {
   bool operator==(const Color&) const = default;
   static Color hex(unsigned rgb, float a = 1.0f);
 };
+// Channel by channel: one colour tinted by another.
+constexpr Color operator*(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 namespace math {
 

@@ -34,7 +34,6 @@ struct PairFilter : btOverlapFilterCallback {
   }
 };
 
-btTransform poseOf(const Transform& t) { return toBt(t.position(), t.rotation()); }
 
 btTransform offsetBy(const btVector3& v) { return btTransform(btQuaternion::getIdentity(), v); }
 

@@ -8,11 +8,6 @@
 #include "platform/physics/scene.h"
 
 namespace vorn::physics_detail {
-namespace {
-
-btTransform poseOf(const Transform& t) { return toBt(t.position(), t.rotation()); }
-
-}  // namespace
 
 void Scene::sync() {
   checkUnlocked("the physics world cannot be synced while it steps");

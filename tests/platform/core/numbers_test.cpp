@@ -96,8 +96,8 @@ TEST(Quote, CutsLongTextAtACharacterBoundary) {
   EXPECT_EQ(cut, "\xC3\xA9\xC3\xA9\xC3\xA9...");
 }
 
-class Gauge : public Component {
-  VORN_COMPONENT(Gauge)
+class Dial : public Component {
+  VORN_COMPONENT(Dial)
  public:
   enum class Side { Left, Right };
   void reflect(Reflector& r) override {
@@ -131,7 +131,7 @@ class Gauge : public Component {
 
 class FieldNumbers : public ::testing::Test {
  protected:
-  void SetUp() override { gauge = &world.createObject("G").addComponent<Gauge>(); }
+  void SetUp() override { gauge = &world.createObject("G").addComponent<Dial>(); }
   // The message for `value` written into `field` from a scene file ("" when taken).
   std::string write(const char* field, const json& value) {
     auto errors = writeFields(*gauge, json{{field, value}}, nullptr);
@@ -146,10 +146,10 @@ class FieldNumbers : public ::testing::Test {
     EXPECT_EQ(gauge->steps, std::vector<int>{6});
     EXPECT_EQ(gauge->weights, std::vector<float>{7});
     EXPECT_EQ(gauge->points.size(), 1u);
-    EXPECT_EQ(gauge->side, Gauge::Side::Left);
+    EXPECT_EQ(gauge->side, Dial::Side::Left);
   }
   World world;
-  Gauge* gauge = nullptr;
+  Dial* gauge = nullptr;
 };
 
 TEST_F(FieldNumbers, SceneValuesThatDoNotFitAreErrorsAndChangeNothing) {
@@ -211,7 +211,7 @@ TEST_F(FieldNumbers, ScriptTextGoesThroughTheSameChecks) {
   EXPECT_EQ(gauge->mask, 4294967295u);
   EXPECT_EQ(fieldsToJson(*gauge)["mask"], 4294967295u);
   EXPECT_EQ(writeFieldText(*gauge, "side", "1", resolver), "");
-  EXPECT_EQ(gauge->side, Gauge::Side::Right);
+  EXPECT_EQ(gauge->side, Dial::Side::Right);
 }
 
 TEST_F(FieldNumbers, DeeplyNestedListTextIsRefusedNotRecursedInto) {

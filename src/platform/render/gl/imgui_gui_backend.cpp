@@ -12,7 +12,6 @@ namespace {
 
 ImU32 packed(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
-Color tinted(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 }  // namespace
 
@@ -29,7 +28,7 @@ void ImGuiGuiBackend::draw(const GuiCall& call) {
   }
   ImFont* font = font_ ? font_ : ImGui::GetFont();
   float size = static_cast<float>(call.style.fontSize > 0 ? call.style.fontSize : 12);
-  Color c = tinted(call.style.textColor, call.color);
+  Color c = (call.style.textColor * call.color);
   if (c.a <= 0 || call.text.empty()) return;
   // Align each line in the rect by the style's anchor (x per line, y for the block).
   const char* text = call.text.c_str();
