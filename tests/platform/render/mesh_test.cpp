@@ -21,11 +21,17 @@ TEST(BuiltinMesh, FitsItsBoundsAndFacesOutward) {
     MeshRenderer r(kind);
     const MeshData& m = builtinMesh(kind, coarse);
     ASSERT_GT(m.triangleCount(), 0);
-    if (!coarse) EXPECT_EQ(r.triangleCount(), m.triangleCount());
+    if (!coarse) {
+      EXPECT_EQ(r.triangleCount(), m.triangleCount());
+    }
     // Round meshes have a coarse one with at most half the triangles; the rest are their own.
     const bool round = kind == MeshKind::Sphere || kind == MeshKind::Capsule;
-    if (coarse && round) EXPECT_LE(m.triangleCount() * 2, builtinMesh(kind).triangleCount());
-    if (coarse && !round) EXPECT_EQ(&m, &builtinMesh(kind));
+    if (coarse && round) {
+      EXPECT_LE(m.triangleCount() * 2, builtinMesh(kind).triangleCount());
+    }
+    if (coarse && !round) {
+      EXPECT_EQ(&m, &builtinMesh(kind));
+    }
     Bounds box{Vec3(0), Vec3(0)};
     for (const Vec3& p : m.positions) box.encapsulate(p);
     EXPECT_NEAR(glm::distance(box.extents, r.localBounds().extents), 0.0f, 1e-4f);
