@@ -23,11 +23,12 @@ int AttackAim::blowPlaying(float& normalizedTime) const {
   return -1;
 }
 
-GameObject* AttackAim::nearestEnemy() const {
+GameObject* AttackAim::nearestEnemy() {
   Vec3 here = transform().position();
   GameObject* best = nullptr;
   float bestDist = range;
-  for (GameObject* model : world().findAllWithTag("Enemy")) {
+  world().findAllWithTag("Enemy", enemies_);
+  for (GameObject* model : enemies_) {
     Transform* root = model->transform().parent();
     if (!root) continue;
     auto* health = root->gameObject().getComponent<HealthScript>();

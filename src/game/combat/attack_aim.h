@@ -18,11 +18,12 @@ class AttackAim : public Component {
  private:
   // The blow playing now, or -1; and how far into it.
   int blowPlaying(float& normalizedTime) const;
-  GameObject* nearestEnemy() const;
+  GameObject* nearestEnemy();
 
   int blow_ = -1;
   float blowTime_ = 0;
   ObjectRef target_;  // picked once at the start of each blow
+  std::vector<GameObject*> enemies_;  // nearestEnemy's list, kept between blows
 };
 
 }  // namespace vorn

@@ -1,6 +1,7 @@
 #include "platform/core/object.h"
 
 #include "platform/core/log.h"
+#include "platform/core/scratch.h"
 #include "platform/core/world.h"
 
 namespace vorn {
@@ -49,7 +50,8 @@ void GameObject::propagateActive(bool parentActive) {
   // The whole subtree takes its new state first, then the hooks run, parents before children:
   // a component coming alive sees its children as they now are (its onCreate finds what they
   // carry).
-  std::vector<GameObject*> changed;
+  Scratch<GameObject*> changedList(world_->activeChanged_);
+  std::vector<GameObject*>& changed = *changedList;
   markActive(parentActive, changed);
   for (GameObject* o : changed) {
     // A hook may have switched this one back meanwhile (it then had its own hooks).

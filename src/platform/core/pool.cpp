@@ -1,5 +1,6 @@
 #include "platform/core/pool.h"
 
+#include <bit>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -7,8 +8,12 @@
 namespace vorn::detail {
 namespace {
 constexpr std::size_t kGranule = 16;
-constexpr std::size_t kClasses = 64;  // pooled up to 1 KiB; larger blocks go to malloc
+constexpr std::size_t kSmallClasses = 64;  // 16-byte steps below 1 KiB, carved from chunks
+constexpr std::size_t kSmallLimit = kSmallClasses * kGranule;
+constexpr std::size_t kLargest = 64 * 1024;  // powers of two from 1 KiB to here, one block at a time
+constexpr std::size_t kClasses = kSmallClasses + std::countr_zero(kLargest) - std::countr_zero(kSmallLimit) + 1;
 constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t kHeap = kClasses;  // larger blocks go to malloc and back
 
 struct FreeNode {
   FreeNode* next;
@@ -17,9 +22,6 @@ struct FreeNode {
 struct Pools {
   FreeNode* heads[kClasses] = {};
   std::vector<void*> chunks;
-  ~Pools() {
-    for (void* c : chunks) std::free(c);
-  }
 };
 
 Pools& pools() {
@@ -27,29 +29,42 @@ Pools& pools() {
   return *p;
 }
 
-std::size_t classOf(std::size_t size) { return (size + kGranule - 1) / kGranule; }
+// The class of a block of `size` bytes, and the size its blocks have.
+std::size_t classOf(std::size_t size, std::size_t& block) {
+  if (size < kSmallLimit) {
+    const std::size_t cls = size == 0 ? 1 : (size + kGranule - 1) / kGranule;
+    block = cls * kGranule;
+    return cls;
+  }
+  if (size > kLargest) return kHeap;
+  block = std::bit_ceil(size);
+  return kSmallClasses + std::countr_zero(block) - std::countr_zero(kSmallLimit);
+}
 
-void refill(std::size_t cls) {
-  const std::size_t block = cls * kGranule;
-  char* chunk = static_cast<char*>(std::malloc(kChunkBytes));
+void push(std::size_t cls, void* p) {
+  auto* n = static_cast<FreeNode*>(p);
+  n->next = pools().heads[cls];
+  pools().heads[cls] = n;
+}
+
+void refill(std::size_t cls, std::size_t block) {
+  const std::size_t bytes = block < kSmallLimit ? kChunkBytes : block;
+  char* chunk = static_cast<char*>(std::malloc(bytes));
   if (!chunk) throw std::bad_alloc();
   pools().chunks.push_back(chunk);
-  for (std::size_t off = 0; off + block <= kChunkBytes; off += block) {
-    auto* n = reinterpret_cast<FreeNode*>(chunk + off);
-    n->next = pools().heads[cls];
-    pools().heads[cls] = n;
-  }
+  for (std::size_t off = 0; off + block <= bytes; off += block) push(cls, chunk + off);
 }
 }  // namespace
 
 void* poolAllocate(std::size_t size) {
-  std::size_t cls = classOf(size);
-  if (cls >= kClasses) {
+  std::size_t block = 0;
+  const std::size_t cls = classOf(size, block);
+  if (cls == kHeap) {
     void* p = std::malloc(size);
     if (!p) throw std::bad_alloc();
     return p;
   }
-  if (!pools().heads[cls]) refill(cls);
+  if (!pools().heads[cls]) refill(cls, block);
   FreeNode* n = pools().heads[cls];
   pools().heads[cls] = n->next;
   return n;
@@ -57,14 +72,12 @@ void* poolAllocate(std::size_t size) {
 
 void poolFree(void* p, std::size_t size) noexcept {
   if (!p) return;
-  std::size_t cls = classOf(size);
-  if (cls >= kClasses) {
+  std::size_t block = 0;
+  const std::size_t cls = classOf(size, block);
+  if (cls == kHeap)
     std::free(p);
-    return;
-  }
-  auto* n = static_cast<FreeNode*>(p);
-  n->next = pools().heads[cls];
-  pools().heads[cls] = n;
+  else
+    push(cls, p);
 }
 
 }  // namespace vorn::detail

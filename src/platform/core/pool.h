@@ -1,6 +1,6 @@
-// Private to the core module.
-// Size-class free lists for objects and components, which are made and destroyed by the
-// thousand (enemies, cars, effects). Main thread only, like the rest of the core.
+// Size-class free lists for what is made and destroyed by the thousand (objects, components,
+// the physics' Bullet blocks: enemies, cars, effects). Main thread only, like the rest of the
+// core. Blocks up to 64 KiB are kept for re-use once freed, never handed back to the heap.
 #pragma once
 #include <cstddef>
 

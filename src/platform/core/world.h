@@ -64,6 +64,8 @@ class World {
   GameObject* find(std::string_view name) const;  // first active object with the name
   GameObject* findWithTag(std::string_view tag) const;  // first active with the tag
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  // The same into `out` (cleared first), for a caller that keeps the storage between frames.
+  void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
   // Script paths: "A/B/C" from a root, "#Tag", or a bare name (active objects first).
   GameObject* findPath(std::string_view path) const;
   template <class T>
@@ -104,8 +106,8 @@ class World {
   }
   // nullptr when nothing was added or registered under the path.
   template <class T>
-  std::shared_ptr<T> asset(const std::string& path) const {
-    auto it = assets_.find({std::type_index(typeid(T)), path});
+  std::shared_ptr<T> asset(std::string_view path) const {
+    auto it = assets_.find(AssetKeyView{std::type_index(typeid(T)), path});  // no key copied
     if (it == assets_.end()) return nullptr;
     AssetEntry& e = it->second;
     if (!e.value && e.load) e.value = e.load();
@@ -233,8 +235,21 @@ class World {
     std::shared_ptr<void> value;
     std::function<std::shared_ptr<void>()> load;  // empty: added for good
   };
+  struct AssetKeyView {
+    std::type_index type;
+    std::string_view path;
+  };
   struct AssetKeyHash {
-    size_t operator()(const AssetKey& k) const { return k.type.hash_code() ^ std::hash<std::string>()(k.path); }
+    using is_transparent = void;
+    size_t operator()(const AssetKey& k) const { return (*this)(AssetKeyView{k.type, k.path}); }
+    size_t operator()(const AssetKeyView& k) const { return k.type.hash_code() ^ std::hash<std::string_view>()(k.path); }
+  };
+  struct AssetKeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return a.type == b.type && std::string_view(a.path) == std::string_view(b.path);
+    }
   };
 
   void runStage(Stage s);
@@ -270,6 +285,7 @@ class World {
   std::vector<Component*> componentsToDestroy_;
   // Working storage of the frame's passes, kept between frames.
   mutable std::vector<GameObject*> visitStack_;
+  std::vector<GameObject*> activeChanged_;  // GameObject::propagateActive's list
   std::vector<Component*> startsHome_, heldHome_;
   struct FlushStorage {
     std::vector<ObjectRef> batch;
@@ -288,7 +304,7 @@ class World {
   int stageSeq_ = 0;
   std::unordered_map<std::string, TemplateBuilder, NameHash, std::equal_to<>> templates_;
   std::unordered_map<std::string, SceneBuilder, NameHash, std::equal_to<>> scenes_;
-  mutable std::unordered_map<AssetKey, AssetEntry, AssetKeyHash> assets_;  // loaded on first use
+  mutable std::unordered_map<AssetKey, AssetEntry, AssetKeyHash, AssetKeyEqual> assets_;  // loaded on first use
   std::vector<std::pair<int, ResourceCache>> resourceCaches_;
   int resourceCacheSeq_ = 0;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;

@@ -8,6 +8,7 @@
 // object of the collider's rigid body when that is another object).
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -54,7 +55,7 @@ class ParticleSystem : public Component {
   struct Emission {
     bool enabled = true;
     float rateOverTime = 10.0f;  // particles per second
-    std::vector<Burst> bursts;
+    std::vector<Burst, PoolAllocator<Burst>> bursts;  // pooled: effects are made by the hundred
   };
   enum class ShapeKind { Cone, Sphere };
   struct Shape {
@@ -100,7 +101,7 @@ class ParticleSystem : public Component {
   float playTime() const { return time_; }
   int particleCount() const;
   // Read-only view for the renderer; dead entries have alive == false.
-  const std::vector<Particle>& particles() const { return particles_; }
+  std::span<const Particle> particles() const { return particles_; }
 
   // Advances by `dt` seconds (the AfterLateUpdate stage calls this with the frame time).
   void simulate(float dt);
@@ -116,7 +117,7 @@ class ParticleSystem : public Component {
   void collide(Particle& p, const Vec3& from, std::vector<GameObject*>& hits);
   void reportHits(const std::vector<GameObject*>& hits);
 
-  std::vector<Particle> particles_;
+  std::vector<Particle, PoolAllocator<Particle>> particles_;  // a freed system's room goes to the next
   Random rng_;
   bool playing_ = false;
   float time_ = 0;      // time since play, delay included

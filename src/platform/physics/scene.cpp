@@ -10,6 +10,7 @@
 #include "platform/core/tags.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/physics/bullet_memory.h"
 #include "platform/physics/convert.h"
 #include "platform/physics/physics.h"
 
@@ -73,6 +74,7 @@ btCollisionObject* ColliderRec::worldObject() const {
 }
 
 Scene::Scene(Physics& owner) : owner_(owner) {
+  useCorePoolsForBullet();
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
