@@ -148,6 +148,7 @@ void BM_SwingFrame(benchmark::State& state) {
   MyButton& swing = *g.find("Canvas/In_GameControls/Swing").getComponent<MyButton>();
   constexpr int kRun = 360;  // frames down the street before the hero is put back at its start
   int frame = 0, swinging = 0;
+  bench::FrameAllocations allocs;
   for (auto _ : state) {
     int t = frame % kRun;
     if (t == 0) {
@@ -157,10 +158,11 @@ void BM_SwingFrame(benchmark::State& state) {
     }
     // Chained swings: held for 0.8 s, let go for 0.3 s.
     if (t >= 2) swing.buttonPressed = (t - 2) % 66 < 48;
-    g.world.step(testing::kFrame);
+    allocs.frame([&] { g.world.step(testing::kFrame); });
     swinging += gun.IsGrappling();
     ++frame;
   }
+  allocs.report(state);
   state.counters["enemies"] = double(g.world.findAllWithTag("Enemy").size());
   state.counters["swinging"] = frame ? double(swinging) / frame : 0;
   state.counters["objects"] = double(g.world.objectCount());

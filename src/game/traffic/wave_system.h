@@ -22,11 +22,17 @@ class WaveSystem : public Component {
       "Car/Free_Racing_Car_Yellow", "Car/Minivan",      "Car/PicukpA", "Car/PoliceCarB",
       "Car/Taxi",       "Car/TruckAmericanA", "Car/TruckEuropeanC", "Car/VanB"};
 
+  static constexpr size_t kCarsRoom = 4;  // more than ever wait at one marker in play
+
   ObjectRef Next_WayPoint;          // where a car heads after reaching this marker
   std::vector<ObjectRef> ped_clone;  // the cars that belong to this marker, oldest first
   bool isViewinScene = false;        // the marker is in some camera's view
 
-  void onCreate() override { ped_clone.clear(); }  // a marker starts with no cars of its own
+  // A marker starts with no cars of its own, and with room for those that pass through it.
+  void onCreate() override {
+    ped_clone.clear();
+    ped_clone.reserve(kCarsRoom);
+  }
   void start() override;
   void onBecameVisible() override;
   void onBecameInvisible() override;

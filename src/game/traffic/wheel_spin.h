@@ -11,7 +11,8 @@ class WheelSpin : public Component {
   VORN_COMPONENT(WheelSpin)
 
  public:
-  std::vector<ObjectRef> wheels;  // each rolls about the vehicle's right (its parent's x axis)
+  // Each rolls about the vehicle's right (its parent's x axis). Pooled: cars come and go.
+  std::vector<ObjectRef, PoolAllocator<ObjectRef>> wheels;
   float radius = 0.35f;           // metres
 
   void start() override;
@@ -20,7 +21,7 @@ class WheelSpin : public Component {
 
  private:
   Vec3 last_{0, 0, 0};
-  std::vector<Quat> rest_;  // each wheel's own rotation before any rolling
+  std::vector<Quat, PoolAllocator<Quat>> rest_;  // each wheel's rest rotation; pooled: cars come and go
   float angle_ = 0;  // degrees rolled so far
 };
 

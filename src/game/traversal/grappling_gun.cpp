@@ -196,11 +196,12 @@ void GrapplingGun::StopGrapple() {
 
 bool GrapplingGun::IsGrappling() const { return static_cast<bool>(joint); }
 
-GameObject* GrapplingGun::FindClosestEnemy(std::string_view tag) const {
+GameObject* GrapplingGun::FindClosestEnemy(std::string_view tag) {
   GameObject* closest = nullptr;
   float best = std::numeric_limits<float>::infinity();
   const Vec3 here = transform().position();
-  for (GameObject* o : world().findAllWithTag(tag)) {
+  world().findAllWithTag(tag, tagged_);
+  for (GameObject* o : tagged_) {
     Vec3 d = o->transform().position() - here;
     float d2 = glm::dot(d, d);
     if (d2 < best) {

@@ -2,6 +2,7 @@
 // above and to the side, the hero swings from it on a spring joint, and letting go ends the swing.
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "platform/core/core.h"
 
@@ -45,7 +46,7 @@ class GrapplingGun : public Component {
   bool IsGrappling() const;
   Vec3 GetGrapplePoint() const { return grapplePoint; }
   // Of the objects carrying `tag`, the nearest to this one (the first found on a tie); null for none.
-  GameObject* FindClosestEnemy(std::string_view tag) const;
+  GameObject* FindClosestEnemy(std::string_view tag);
   void web_glide_sound();
 
   uint32_t whatIsGrappleable = 0;
@@ -77,6 +78,7 @@ class GrapplingGun : public Component {
   Ref<AnimationDelegate> animdel;
   bool insta = false;
   Vec3 currentGrapplePosition{0, 0, 0};
+  std::vector<GameObject*> tagged_;  // FindClosestEnemy's list, kept between swings
 };
 
 // Whether a forward speed lies in one of the thrust bands (-5, -2) and (2, 5), ends excluded.

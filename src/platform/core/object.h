@@ -82,6 +82,12 @@ class GameObject {
     collectInChildren<T>(out, includeInactive);
     return out;
   }
+  // The same into `out` (cleared first), for a caller that keeps the storage.
+  template <class T>
+  void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    collectInChildren<T>(out, includeInactive);
+  }
   // Self first, then each ancestor.
   template <class T>
   T* getComponentInParent() const {

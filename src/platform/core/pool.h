@@ -12,6 +12,12 @@ void poolFree(void* p, std::size_t size) noexcept;
 }  // namespace vorn::detail
 
 namespace vorn {
+// A base that puts a type's objects in the pools (delete them as their own type).
+struct Pooled {
+  static void* operator new(std::size_t size) { return detail::poolAllocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { detail::poolFree(p, size); }
+};
+
 // std-compatible allocator over the pools, for the small vectors every object carries.
 template <class T>
 struct PoolAllocator {

@@ -106,6 +106,14 @@ class Reflector {
     v.clear();
     for (const RefBase& r : refs) v.push_back(Ref<T>(r));
   }
+  // A list of objects kept in pooled storage reads and writes as a plain list.
+  template <class A>
+    requires(!std::is_same_v<A, std::allocator<ObjectRef>>)
+  void field(std::string_view name, std::vector<ObjectRef, A>& v) {
+    std::vector<ObjectRef> plain(v.begin(), v.end());
+    field(name, plain);
+    v.assign(plain.begin(), plain.end());
+  }
   // A value the field cannot take (an unknown clip name, say): visitors that write fields
   // report it; the others ignore it.
   virtual void reject(std::string_view /*name*/, std::string /*reason*/) {}

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/scratch.h"
 #include "platform/core/tags.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
@@ -50,7 +52,7 @@ btVector3 factorFor(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyCon
 }
 
 // Half the smallest dimension among a body's shapes (0 for none).
-float thinnest(const std::vector<ColliderRec*>& solids) {
+float thinnest(std::span<ColliderRec* const> solids) {
   float r = 0;
   for (const ColliderRec* c : solids) {
     const ShapeGeom& g = c->geom;
@@ -235,10 +237,12 @@ void Scene::add(Rigidbody& rb) {
   rb.rec_ = b;
   bodies_.push_back(b);
   // Colliders below that now belong to this body move over to it.
-  std::vector<ColliderRec*> adopt;
-  for (Collider* c : rb.gameObject().getComponentsInChildren<Collider>())
-    if (c->rec_ && bodyFor(*c) == b) adopt.push_back(c->rec_);
-  for (ColliderRec* rec : adopt) {
+  Scratch<Collider*> below(childColliders_);
+  Scratch<ColliderRec*> adopt(moving_);
+  rb.gameObject().getComponentsInChildren<Collider>(*below);
+  for (Collider* c : *below)
+    if (c->rec_ && bodyFor(*c) == b) adopt->push_back(c->rec_);
+  for (ColliderRec* rec : *adopt) {
     forgetPairs(rec->serial);
     detach(*rec);
     rec->body = b;
@@ -260,7 +264,9 @@ void Scene::remove(Rigidbody& rb) {
     rb.velocity_ = toVec(b->body->getLinearVelocity());
     rb.angularVelocity_ = toVec(b->body->getAngularVelocity());
   }
-  std::vector<ColliderRec*> orphans = b->solids;
+  Scratch<ColliderRec*> orphanList(moving_);
+  std::vector<ColliderRec*>& orphans = *orphanList;
+  orphans.assign(b->solids.begin(), b->solids.end());
   orphans.insert(orphans.end(), b->triggers.begin(), b->triggers.end());
   for (ColliderRec* rec : orphans) {
     forgetPairs(rec->serial);

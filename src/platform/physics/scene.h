@@ -30,7 +30,8 @@ enum ObjectFlags : int {
 
 struct BodyRec;
 
-struct ColliderRec {
+// Records and their lists come from the core's pools: colliders come and go by the hundred.
+struct ColliderRec : Pooled {
   Collider* collider = nullptr;
   Ref<Collider> ref;
   uint64_t serial = 0;
@@ -55,15 +56,15 @@ struct TargetMotionState : btMotionState {
   void setWorldTransform(const btTransform&) override {}
 };
 
-struct BodyRec {
+struct BodyRec : Pooled {
   Rigidbody* rb = nullptr;
   int id = 0;  // non-zero, shared by the body and its trigger objects (same-body pairs skip)
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
   btEmptyShape empty;
   TargetMotionState motion;
-  std::vector<ColliderRec*> solids;  // in compound child order
-  std::vector<ColliderRec*> triggers;
+  std::vector<ColliderRec*, PoolAllocator<ColliderRec*>> solids;  // in compound child order
+  std::vector<ColliderRec*, PoolAllocator<ColliderRec*>> triggers;
   btTransform com = btTransform::getIdentity();  // body frame relative to the object's pose
   int layer = 0;
   bool kinematic = false;
@@ -152,6 +153,9 @@ class Scene {
   std::vector<ColliderRec*> colliders_;
   std::vector<BodyRec*> bodies_;
   std::vector<ColliderRec*> dirty_;
+  // Working storage of add and remove, kept between calls.
+  std::vector<Collider*> childColliders_;
+  std::vector<ColliderRec*> moving_;
   int nextBodyId_ = 1;
   uint64_t lastSyncStamp_ = ~0ull;
   uint64_t lastLayerCount_ = ~0ull;

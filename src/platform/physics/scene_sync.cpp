@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/object.h"
+#include "platform/core/scratch.h"
 #include "platform/core/transform.h"
 #include "platform/physics/convert.h"
 #include "platform/physics/scene.h"
@@ -66,7 +67,9 @@ void Scene::syncBody(BodyRec& b) {
   auto fits = [&](const ColliderRec* rec) { return fitsItsTransform(*rec); };
   if (std::all_of(b.solids.begin(), b.solids.end(), fits) && std::all_of(b.triggers.begin(), b.triggers.end(), fits))
     return;
-  std::vector<ColliderRec*> parts = b.solids;
+  Scratch<ColliderRec*> partList(moving_);
+  std::vector<ColliderRec*>& parts = *partList;
+  parts.assign(b.solids.begin(), b.solids.end());
   parts.insert(parts.end(), b.triggers.begin(), b.triggers.end());
   for (ColliderRec* rec : parts)
     if (!fitsItsTransform(*rec)) refit(*rec);
