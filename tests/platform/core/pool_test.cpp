@@ -1,0 +1,57 @@
+#include "platform/core/pool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace vorn::detail {
+namespace {
+
+bool aligned16(const void* p) { return reinterpret_cast<std::uintptr_t>(p) % 16 == 0; }
+
+TEST(Pool, AFreedBlockGoesToTheNextBlockOfItsClassAndNoOther) {
+  // Each case: the size freed, a size that must get that block back (same class), and a
+  // larger one that must not (the block would be too small for it).
+  struct Case {
+    std::size_t freed, sameClass, tooBig;
+  };
+  const Case cases[] = {
+      {1, 16, 17},             // the smallest class
+      {17, 32, 33},            // 16-byte steps
+      {1000, 1008, 1009},      // the last small class, then the first large one
+      {1009, 1024, 1025},      // 1 KiB blocks
+      {1500, 2048, 2049},      // powers of two from there
+      {40000, 65536, 65537},   // the largest pooled class; beyond it, the heap
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.freed);
+    void* p = poolAllocate(c.freed);
+    ASSERT_TRUE(aligned16(p));
+    std::memset(p, 0xab, c.freed);
+    poolFree(p, c.freed);
+    void* q = poolAllocate(c.sameClass);
+    EXPECT_EQ(q, p);
+    std::memset(q, 0xcd, c.sameClass);  // the whole size is the block's
+    poolFree(q, c.sameClass);
+    void* r = poolAllocate(c.tooBig);
+    EXPECT_NE(r, p);
+    EXPECT_TRUE(aligned16(r));
+    std::memset(r, 0xef, c.tooBig);
+    poolFree(r, c.tooBig);
+    EXPECT_EQ(poolAllocate(c.freed), p);  // still kept for its own class
+    poolFree(p, c.freed);
+  }
+}
+
+TEST(Pool, PooledVectorsGrowAndShrinkThroughEveryClass) {
+  std::vector<std::uint32_t, PoolAllocator<std::uint32_t>> v;
+  for (std::uint32_t i = 0; i < 40000; ++i) v.push_back(i);  // up through the heap's sizes
+  for (std::uint32_t i = 0; i < v.size(); ++i) ASSERT_EQ(v[i], i);
+  v.resize(10);
+  v.shrink_to_fit();
+  EXPECT_EQ(v.back(), 9u);
+}
+
+}  // namespace
+}  // namespace vorn::detail
