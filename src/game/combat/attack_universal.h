@@ -13,6 +13,7 @@ class AttackUniversal : public Component {
   VORN_COMPONENT(AttackUniversal)
 
  public:
+  void onCreate() override { hits_.reserve(kHitsRoom); }  // made with the fighter, not at its first blow
   void update() override { DetectCollision(); }
   void reflect(Reflector& r) override;
 
@@ -28,6 +29,7 @@ class AttackUniversal : public Component {
  private:
   void spawnHitEffect(const Transform& target);
 
+  static constexpr size_t kHitsRoom = 8;
   std::vector<Collider*> hits_;  // reused by every check
 };
 

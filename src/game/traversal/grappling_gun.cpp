@@ -58,7 +58,8 @@ void GrapplingGun::update() {
       a->setInteger("InAirRandomSwing", randomRange(0, 3));
     }
     StopGrapple();
-    for (GameObject* spot : world().findAllWithTag("WebSpots")) world().destroy(*spot, kSpotsLinger);
+    world().findAllWithTag("WebSpots", tagged_);
+    for (GameObject* spot : tagged_) world().destroy(*spot, kSpotsLinger);
     insta = true;
   }
 }

@@ -78,7 +78,7 @@ class GrapplingGun : public Component {
   Ref<AnimationDelegate> animdel;
   bool insta = false;
   Vec3 currentGrapplePosition{0, 0, 0};
-  std::vector<GameObject*> tagged_;  // FindClosestEnemy's list, kept between swings
+  std::vector<GameObject*> tagged_;  // lists of tagged objects, kept between swings
 };
 
 // Whether a forward speed lies in one of the thrust bands (-5, -2) and (2, 5), ends excluded.

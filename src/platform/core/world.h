@@ -213,7 +213,7 @@ class World {
     double due;
     uint64_t seq;
   };
-  struct RoutineEntry {
+  struct RoutineEntry : Pooled {
     uint64_t id;
     RefBase owner;
     Routine routine;

@@ -80,10 +80,18 @@ Ray Camera::screenPointToRay(const Vec2& s) const {
 }
 
 Camera* Camera::main(World& world) {
-  for (GameObject* o : world.findAllWithTag("MainCamera"))
-    for (Camera* c : o->getComponents<Camera>())
-      if (c->isActiveAndEnabled()) return c;
-  return nullptr;
+  // Walked in place: asked every frame, it builds no lists.
+  Camera* found = nullptr;
+  world.visit([&](GameObject& o) {
+    if (!o.activeInHierarchy() || o.tag() != "MainCamera") return true;
+    for (auto& comp : o.components())
+      if (auto* c = dynamic_cast<Camera*>(comp.get()); c && !c->destroyed() && c->isActiveAndEnabled()) {
+        found = c;
+        break;
+      }
+    return found == nullptr;
+  });
+  return found;
 }
 
 void Camera::reflect(Reflector& r) {
