@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/field_json.h"
+#include "platform/core/world.h"
+
 namespace vorn::detail {
 namespace {
 
@@ -51,6 +56,34 @@ TEST(Pool, PooledVectorsGrowAndShrinkThroughEveryClass) {
   v.resize(10);
   v.shrink_to_fit();
   EXPECT_EQ(v.back(), 9u);
+}
+
+class Lists : public Component {
+  VORN_COMPONENT(Lists)
+
+ public:
+  std::vector<ObjectRef, PoolAllocator<ObjectRef>> pooled;
+  std::vector<ObjectRef> plain;
+  void reflect(Reflector& r) override {
+    r.field("pooled", pooled);
+    r.field("plain", plain);
+  }
+};
+
+TEST(Pool, APooledListOfObjectsReadsAndWritesAsAPlainOne) {
+  World world;
+  world.createObject("A");
+  world.createObject("B");
+  Lists& lists = world.createObject("Holder").addComponent<Lists>();
+  const auto paths = nlohmann::json::parse(R"(["B", "A", null])");
+  WorldResolver resolver(world);
+  EXPECT_TRUE(writeFields(lists, {{"pooled", paths}, {"plain", paths}}, &resolver).empty());
+  ASSERT_EQ(lists.pooled.size(), 3u);
+  EXPECT_EQ(lists.pooled[0], lists.plain[0]);
+  EXPECT_EQ(lists.pooled[1], world.find("A")->ref());
+  const nlohmann::json read = fieldsToJson(lists);
+  EXPECT_EQ(read["pooled"], read["plain"]);
+  EXPECT_EQ(read["pooled"][0], "B");
 }
 
 }  // namespace
