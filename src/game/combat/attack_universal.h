@@ -13,7 +13,7 @@ class AttackUniversal : public Component {
   VORN_COMPONENT(AttackUniversal)
 
  public:
-  void onCreate() override { hits_.reserve(kHitsRoom); }  // made with the fighter, not at its first blow
+  void onCreate() override { hits_.reserve(kHitsRoom); }  // once, not as each check finds more
   void update() override { DetectCollision(); }
   void reflect(Reflector& r) override;
 

@@ -22,11 +22,8 @@ enum class WaitKind { None, Seconds, NextFrame, EndOfFrame };
 
 class Routine {
  public:
-  struct promise_type {
-    // Frames from the pools: a routine is made for every clap, every delayed effect.
-    static void* operator new(std::size_t size) { return detail::poolAllocate(size); }
-    static void operator delete(void* p, std::size_t size) noexcept { detail::poolFree(p, size); }
-
+  // Frames from the pools: a routine is made for every clap, every delayed effect.
+  struct promise_type : Pooled {
     WaitKind wait = WaitKind::None;
     float seconds = 0;
 
