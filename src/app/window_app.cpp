@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/app_events.h"
+#include "app/code_pages.h"
 #include "app/dump.h"
 #include "app/phone_setup.h"
 #include "app/screenshot.h"
@@ -88,7 +89,11 @@ bool WindowApp::open(std::string& error) {
   imgui_.start(window_.window(), window_.context(), window_.gles(), world_);
   registerRenderTestScene(world_);
   registerRenderBenchScene(world_);
-  return startScene(world_, options_.scene, error);
+  if (!startScene(world_, options_.scene, error)) return false;
+  // Start-up is over: the code only it ran (most of what the GL driver mapped as it loaded and
+  // set itself up) need not stay resident; the first frame maps what drawing needs.
+  releaseCodePages();
+  return true;
 }
 
 // Sound stops while the game is in the background or held under a full-screen ad, as on a phone.
