@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ struct CodeCase {
   bool changedInMemory;  // a byte written before the mapping was made executable
   bool letGo;
 };
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
 
 class CodePagesTest : public ::testing::TestWithParam<CodeCase> {};
 
