@@ -6,6 +6,7 @@
 
 #include "app/app_events.h"
 #include "app/code_pages.h"
+#include "app/code_pages.h"
 #include "app/dump.h"
 #include "app/phone_setup.h"
 #include "app/screenshot.h"
@@ -167,6 +168,10 @@ void WindowApp::draw(float frameMs) {
   if (const auto* calls = imgui_.keptGuiCalls()) renderer_->paintGui(world_, *calls);
   imgui_.endFrame(world_, renderer_->stats(), frameMs);
   renderer_->renderOverlay(world_, width_, height_);
+  // The first frame had the driver compile most of the shader variants the game draws with; its
+  // compiler's code need not stay resident either (a later variant maps what it runs again).
+  if (!drawnOnce_) releaseCodePages();
+  drawnOnce_ = true;
 }
 
 int WindowApp::runInteractive() {
