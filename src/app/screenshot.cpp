@@ -4,12 +4,10 @@
 
 namespace vorn {
 
-bool writePng(const std::string& path, const std::vector<unsigned char>& rgba, int width, int height,
-              std::string& error) {
+bool writePng(const std::string& path, std::vector<unsigned char>& rgba, int width, int height, std::string& error) {
   // Opaque output: the alpha the blending left behind means nothing in a picture.
-  std::vector<unsigned char> px(rgba);
-  for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
-  if (!stbi_write_png(path.c_str(), width, height, 4, px.data(), width * 4)) {
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
     error = "cannot write screenshot: " + path;
     return false;
   }

@@ -5,8 +5,8 @@
 
 namespace vorn {
 
-// RGBA rows from the top; false with the reason.
-bool writePng(const std::string& path, const std::vector<unsigned char>& rgba, int width, int height,
-              std::string& error);
+// RGBA rows from the top, made opaque in place (the picture is large: no copy of it is made);
+// false with the reason.
+bool writePng(const std::string& path, std::vector<unsigned char>& rgba, int width, int height, std::string& error);
 
 }  // namespace vorn

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "app/app_events.h"
+#include "app/code_pages.h"
+#include "app/code_pages.h"
 #include "app/dump.h"
 #include "app/phone_setup.h"
 #include "app/screenshot.h"
@@ -88,7 +90,11 @@ bool WindowApp::open(std::string& error) {
   imgui_.start(window_.window(), window_.context(), window_.gles(), world_);
   registerRenderTestScene(world_);
   registerRenderBenchScene(world_);
-  return startScene(world_, options_.scene, error);
+  if (!startScene(world_, options_.scene, error)) return false;
+  // Start-up is over: the code only it ran (most of what the GL driver mapped as it loaded and
+  // set itself up) need not stay resident; the first frame maps what drawing needs.
+  releaseCodePages();
+  return true;
 }
 
 // Sound stops while the game is in the background or held under a full-screen ad, as on a phone.
@@ -162,6 +168,10 @@ void WindowApp::draw(float frameMs) {
   if (const auto* calls = imgui_.keptGuiCalls()) renderer_->paintGui(world_, *calls);
   imgui_.endFrame(world_, renderer_->stats(), frameMs);
   renderer_->renderOverlay(world_, width_, height_);
+  // The first frame had the driver compile most of the shader variants the game draws with; its
+  // compiler's code need not stay resident either (a later variant maps what it runs again).
+  if (!drawnOnce_) releaseCodePages();
+  drawnOnce_ = true;
 }
 
 int WindowApp::runInteractive() {

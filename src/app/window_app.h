@@ -44,6 +44,7 @@ class WindowApp {
   bool audioPaused_ = false;
   bool screenshot_ = false;
   int width_ = 0, height_ = 0;
+  bool drawnOnce_ = false;
 };
 
 }  // namespace vorn

@@ -4,6 +4,7 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
+#include "app/code_pages.h"
 #include "platform/core/world.h"
 #include "platform/gui/gui.h"
 #include "platform/render/developer_tools.h"
@@ -27,6 +28,10 @@ void WindowImGui::start(SDL_Window* window, SDL_GLContext context, bool gles, Wo
 }
 
 void WindowImGui::startImGui() {
+  // The driver is about to compile Dear ImGui's shaders and their variants, which maps much of
+  // its compiler's code again: what the game's drawing left mapped goes first, so the two do not
+  // add up at the peak.
+  releaseCodePages();
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();

@@ -24,6 +24,8 @@ class AudioClip {
                                                const std::vector<float>& samples);
   // A RIFF WAVE file of 8- or 16-bit integer or 32-bit float PCM; nullptr and `error` on failure.
   static std::shared_ptr<AudioClip> loadWav(const std::string& path, std::string* error = nullptr);
+  // The clip as a RIFF WAVE file of 16-bit PCM at its own rate (what parseWav reads back).
+  std::vector<uint8_t> toWav() const;
   static std::shared_ptr<AudioClip> parseWav(std::string name, const std::vector<uint8_t>& bytes,
                                              std::string* error = nullptr);
 

@@ -1,4 +1,4 @@
-// Reading RIFF WAVE files into clips.
+// RIFF WAVE files: read into clips, and written from them.
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -46,7 +46,37 @@ bool convert(const Format& f, const uint8_t* data, size_t bytes, std::vector<int
   return true;
 }
 
+void put(std::vector<uint8_t>& b, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+void put(std::vector<uint8_t>& b, const char (&tag)[5]) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(tag[i]));
+}
+
 }  // namespace
+
+std::vector<uint8_t> AudioClip::toWav() const {
+  const auto data = static_cast<uint32_t>(samples_.size() * sizeof(int16_t));
+  const auto frame = static_cast<uint32_t>(channels_ * sizeof(int16_t));
+  std::vector<uint8_t> b;
+  b.reserve(44 + data);
+  put(b, "RIFF");
+  put(b, 36 + data, 4);
+  put(b, "WAVE");
+  put(b, "fmt ");
+  put(b, 16, 4);
+  put(b, 1, 2);  // integer PCM
+  put(b, static_cast<uint32_t>(channels_), 2);
+  put(b, static_cast<uint32_t>(sampleRate_), 4);
+  put(b, static_cast<uint32_t>(sampleRate_) * frame, 4);
+  put(b, frame, 2);
+  put(b, 16, 2);
+  put(b, "data");
+  put(b, data, 4);
+  for (int16_t s : samples_) put(b, static_cast<uint16_t>(s), 2);
+  return b;
+}
 
 std::shared_ptr<AudioClip> AudioClip::parseWav(std::string name, const std::vector<uint8_t>& b, std::string* error) {
   if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)

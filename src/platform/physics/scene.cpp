@@ -62,6 +62,17 @@ float thinnest(std::span<ColliderRec* const> solids) {
   return r;
 }
 
+// Bullet's pools of contact manifolds and pair algorithms, one of each per pair of overlapping
+// boxes, are made whole up front (4,096 of each by default, 4.4 MB written at start). The city with
+// its traffic and a fight holds about 350 pairs, a crowd of a hundred thugs about 900; past the
+// pool, Bullet takes each new one from the heap.
+btDefaultCollisionConstructionInfo poolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  return info;
+}
+
 }  // namespace
 
 void Scene::checkUnlocked(const char* what) const {
@@ -77,7 +88,7 @@ btCollisionObject* ColliderRec::worldObject() const {
 
 Scene::Scene(Physics& owner) : owner_(owner) {
   useCorePoolsForBullet();
-  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  config_ = std::make_unique<btDefaultCollisionConfiguration>(poolSizes());
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();

@@ -40,7 +40,11 @@ class AppEventsTest : public ::testing::Test {
     auto& radio = world.createObject("Radio").addComponent<AudioSource>();
     radio.clip = synth::tone("music", {.duration = 5.0f});
     radio.loop = true;
-    radio.play();
+    radio.play();  // long: on the mixer's music stream
+    auto& tap = world.createObject("Tap").addComponent<AudioSource>();
+    tap.clip = synth::tone("drip", {.duration = 1.0f});
+    tap.loop = true;
+    tap.play();  // short: on a channel
     world.step(kFrame);
   }
   void TearDown() override {
@@ -66,10 +70,12 @@ class AppEventsTest : public ::testing::Test {
 TEST_F(AppEventsTest, WillEnterBackgroundPausesTimeAndSoundAndFlushesTheStore) {
   ASSERT_TRUE(SaveStore::get(world).saveText("money", "310"));
   ASSERT_EQ(Mix_Playing(-1), 1);
+  ASSERT_TRUE(Mix_PlayingMusic());
   const float gameTime = world.time().time;
 
   EXPECT_EQ(send(SDL_APP_WILLENTERBACKGROUND), 1);
   EXPECT_EQ(Mix_Paused(-1), 1);
+  EXPECT_TRUE(Mix_PausedMusic());
   EXPECT_EQ(moneyInFileAlone(), "310");
   EXPECT_EQ(send(SDL_APP_DIDENTERBACKGROUND), 1);
   for (int i = 0; i < 10; ++i) world.step(kFrame);
@@ -77,9 +83,12 @@ TEST_F(AppEventsTest, WillEnterBackgroundPausesTimeAndSoundAndFlushesTheStore) {
 
   EXPECT_EQ(send(SDL_APP_WILLENTERFOREGROUND), 1);
   EXPECT_EQ(Mix_Paused(-1), 1);  // not yet: the app is not in front until "did"
+  EXPECT_TRUE(Mix_PausedMusic());
   EXPECT_EQ(send(SDL_APP_DIDENTERFOREGROUND), 1);
   EXPECT_EQ(Mix_Paused(-1), 0);
+  EXPECT_FALSE(Mix_PausedMusic());
   EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_TRUE(Mix_PlayingMusic());
   for (int i = 0; i < 2; ++i) world.step(kFrame);
   EXPECT_NEAR(world.time().time, gameTime + kFrame, 1e-5f);
 }

@@ -105,6 +105,23 @@ int zeroCrossings(const std::vector<float>& s) {
   return n;
 }
 
+// What toWav writes (the music's stream reads it) reads back as the clip it came from.
+TEST(Wav, AClipWrittenReadsBackAsItWas) {
+  const AudioClip clips[] = {
+      {"mono", 22050, 1, {0, 32767, -32768, 12345, -1}},
+      {"stereo", 44100, 2, {1, -1, 300, -300, 32767, -32768}},
+      {"empty", 8000, 1, {}},
+  };
+  for (const AudioClip& c : clips) {
+    std::string why;
+    auto back = AudioClip::parseWav(c.name(), c.toWav(), &why);
+    ASSERT_TRUE(back) << c.name() << ": " << why;
+    EXPECT_EQ(back->sampleRate(), c.sampleRate()) << c.name();
+    EXPECT_EQ(back->channels(), c.channels()) << c.name();
+    EXPECT_EQ(back->samples(), c.samples()) << c.name();
+  }
+}
+
 TEST(Synth, ATonesLengthPitchAndPeakAreAsAsked) {
   synth::ToneSpec params{.wave = synth::Wave::Sine, .frequency = 440, .duration = 0.5f, .volume = 0.6f};
   auto s = synth::toneSamples(params);

@@ -1,6 +1,7 @@
 // The SDL2_mixer output. Each voice holds one mixer channel from its start until the audio
-// service stops it, so a source's channel is never taken by another sound mid-play. The mix
-// is made in floats and limited at its end (limiter.h): many blows at once never clip.
+// service stops it, so a source's channel is never taken by another sound mid-play; a long clip
+// (the music) plays through the mixer's music stream instead (music_stream.h). The mix is made
+// in floats and limited at its end (limiter.h): many blows at once never clip.
 #include "platform/audio/sdl/sdl_mixer_backend.h"
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/audio/limiter.h"
+#include "platform/audio/sdl/music_stream.h"
 #include "platform/audio/sdl/stderr_capture.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -69,6 +71,7 @@ class SdlMixerBackend : public AudioBackend {
   }
   ~SdlMixerBackend() override {
     Mix_SetPostMix(nullptr, nullptr);
+    music_.halt();  // before the device closes
     Mix_HaltChannel(-1);
     for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
     Mix_CloseAudio();
@@ -79,6 +82,8 @@ class SdlMixerBackend : public AudioBackend {
 
   void start(VoiceId id, const std::shared_ptr<const AudioClip>& clip, float gain, bool loop) override {
     stop(id);
+    if (clip->length() >= MusicStream::kMinSeconds && music_.idle() && music_.start(id, *clip, gain, loop, paused_))
+      return;
     Mix_Chunk* chunk = chunkFor(clip);
     if (!chunk) return;
     int ch = freeChannel();
@@ -92,6 +97,7 @@ class SdlMixerBackend : public AudioBackend {
   }
 
   void stop(VoiceId id) override {
+    if (music_.owns(id)) return music_.stop(kStopFadeMs);
     auto it = channelOf_.find(id);
     if (it == channelOf_.end()) return;
     // A few milliseconds of fade instead of a hard cut, which clicks; the channel stays busy
@@ -102,10 +108,14 @@ class SdlMixerBackend : public AudioBackend {
   }
 
   void setGain(VoiceId id, float gain) override {
+    if (music_.owns(id)) return music_.setGain(gain);
     if (auto it = channelOf_.find(id); it != channelOf_.end()) Mix_Volume(it->second, toMixVolume(gain));
   }
 
-  void setMasterGain(float gain) override { Mix_MasterVolume(toMixVolume(gain)); }
+  void setMasterGain(float gain) override {
+    Mix_MasterVolume(toMixVolume(gain));
+    music_.setMasterGain(gain);
+  }
 
   // The mixer's own channel pause: SDL_PauseAudio reaches only a device opened with
   // SDL_OpenAudio, never the one the mixer opens.
@@ -115,9 +125,13 @@ class SdlMixerBackend : public AudioBackend {
       Mix_Pause(-1);
     else
       Mix_Resume(-1);
+    music_.setPaused(paused);
   }
 
-  void update() override { releaseUnused(); }
+  void update() override {
+    releaseUnused();
+    music_.update();
+  }
 
   size_t bufferCount() const override { return chunks_.size(); }
 
@@ -207,6 +221,7 @@ class SdlMixerBackend : public AudioBackend {
   std::vector<VoiceId> owner_;  // per mixer channel: the voice holding it, 0 free
   std::unordered_map<VoiceId, int> channelOf_;
   std::unordered_map<const AudioClip*, Cached> chunks_;
+  MusicStream music_;
 };
 
 }  // namespace
