@@ -197,7 +197,10 @@ void World::flushDestroyed() {
     std::sort(parents.begin(), parents.end());
     parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
     auto dead = [](const std::unique_ptr<GameObject>& p) { return p->destroying_ && !detail::objectSlots().get(p->id_); };
-    for (Transform* p : parents) std::erase_if(p->children_, dead);
+    for (Transform* p : parents) {
+      std::erase_if(p->children_, dead);
+      p->noteDeparture();
+    }
     if (rootsTouched) std::erase_if(roots_, dead);
   }
 }
