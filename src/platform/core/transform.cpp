@@ -81,6 +81,7 @@ void Transform::setSiblingIndex(int index) {
   auto item = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + index, std::move(item));
+  ++owner_->world().hierarchyVersion_;
 }
 
 bool Transform::isChildOf(const Transform& ancestor) const {
@@ -120,6 +121,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   if (parent_) parent_->noteDeparture();
   parent_ = parent;
   (parent ? parent->children_ : w.roots_).push_back(std::move(self));
+  ++w.hierarchyVersion_;
   if (worldPositionStays) {
     setPositionAndRotation(world.position, world.rotation);
     Vec3 ps = parent ? parent->lossyScale() : math::kOne;

@@ -28,6 +28,7 @@ GameObject& World::createObject(std::string name, Transform* parent) {
   auto obj = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
   GameObject& ref = *obj;
   ++objectCount_;
+  ++hierarchyVersion_;
   if (parent) {
     ref.transform_.parent_ = parent;
     parent->children_.push_back(std::move(obj));
@@ -202,6 +203,7 @@ void World::flushDestroyed() {
       p->noteDeparture();
     }
     if (rootsTouched) std::erase_if(roots_, dead);
+    if (!tops.empty()) ++hierarchyVersion_;
   }
 }
 
