@@ -104,11 +104,17 @@ bool CullGroup::measure() {
     nodes_.clear();
     return false;
   }
-  if (nodes_.empty() || builtAt_ != root->transform().departureStamp()) rebuild(*root);
+  if (nodes_.empty() || builtAt_ != root->transform().departureStamp()) {
+    rebuild(*root);
+    linksAt_ = 0;
+  }
 
   // How far each link's space reaches from the root: its offset, then its largest scale on
-  // everything below (rotations never lengthen anything).
-  for (size_t i = 1; i < nodes_.size(); ++i) {
+  // everything below (rotations never lengthen anything). With no transform set anywhere since
+  // the last pass (the visibility stage, then the draw counts), they stand as they were.
+  const bool linksKept = linksAt_ != 0 && linksAt_ == Transform::currentStamp();
+  linksAt_ = Transform::currentStamp();
+  for (size_t i = 1; !linksKept && i < nodes_.size(); ++i) {
     Node& n = nodes_[i];
     const Transform& t = *n.transform;
     if (t.localPosition() != n.position) {

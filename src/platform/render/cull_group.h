@@ -79,6 +79,7 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
   std::vector<Member> members_;
   std::vector<Node> nodes_;
   uint64_t builtAt_ = 0;  // the root's departure stamp the chains were made at
+  uint64_t linksAt_ = 0;  // the transform stamp the nodes' offsets were made at
   // The sphere's centre: the lowest node above every member (a rig's hips, not its feet).
   int centre_ = 0;
   uint64_t pass_ = 0;
