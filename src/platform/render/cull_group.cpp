@@ -134,7 +134,7 @@ bool CullGroup::measure() {
     n.offset = up.offset + up.stretch * n.length;
     n.stretch = up.stretch * n.largest;
   }
-  float inner = 0, outer = 0;
+  float inner = 0, outer = 0, thin = 0;
   for (Member& m : members_) {
     const Bounds local = m.renderer->localBounds();
     if (local.center != m.center || local.extents != m.extents) {
@@ -142,6 +142,7 @@ bool CullGroup::measure() {
       m.extents = local.extents;
       m.a = glm::length(m.center);
       m.b = glm::length(m.extents);
+      m.spread = m.extents.x + m.extents.y + m.extents.z;
     }
     const Node& n = nodes_[m.node];
     const float a = n.offset + n.stretch * m.a;
@@ -149,6 +150,9 @@ bool CullGroup::measure() {
     // A world box is the box round the turned box, which reaches sqrt(3) times the turned box's
     // radius from its centre.
     outer = std::max(outer, a + kSqrt3 * n.stretch * m.b);
+    // A world box's three half-sizes add up to at most sqrt(3) times the stretch times the
+    // local ones' sum, so its thinnest is at most a third of that.
+    thin = std::max(thin, n.stretch * m.spread);
   }
   const Transform& centre = *nodes_[centre_].transform;
   // A point of the centre's space is stretched into the world by at most the largest scale of
@@ -161,6 +165,7 @@ bool CullGroup::measure() {
   const float slack = 1e-4f * (1.0f + glm::length(sphere_.center) + stretch * outer);
   sphere_.inner = stretch * inner + slack;
   sphere_.outer = stretch * outer + slack;
+  thinnest_ = stretch * thin / kSqrt3 + slack;
   return true;
 }
 
@@ -171,6 +176,11 @@ Frustum::Side CullGroup::sideOf(const Renderer& r, const Frustum& frustum, uint6
 bool CullGroup::inFrustum(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view) {
   const Frustum::Side s = sideOf(r, frustum, pass, view);
   return s == Frustum::Side::Crossing ? frustum.intersects(r.bounds()) : s == Frustum::Side::Inside;
+}
+
+bool CullGroup::surelyCoarse(const Renderer& r, const Vec3& eye, float coarseBelow) {
+  const CullGroup* g = r.group_.get();
+  return g && g->live_ && g->thinnest_ < coarseBelow * (glm::distance(eye, g->sphere_.center) - g->sphere_.inner);
 }
 
 bool CullGroup::centresWithin(const Renderer& r, const Vec3& eye, float distance) {

@@ -39,6 +39,9 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
   // Whether `r`'s group, as measured in this pass, holds every centre of its renderers within
   // `distance` of `eye` (false with no group).
   static bool centresWithin(const Renderer& r, const Vec3& eye, float distance);
+  // Whether drawnCoarse() is surely true of `r`'s bounds seen from `eye` (false with no group):
+  // every renderer of its group is thinner than coarseBelow times its distance.
+  static bool surelyCoarse(const Renderer& r, const Vec3& eye, float coarseBelow);
   // How the group's renderers stand in `frustum`, the pass' view number `view`, asked for its
   // member `r` (Crossing once `r` is found moved out from under the root).
   Frustum::Side side(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view);
@@ -71,8 +74,9 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
   struct Member {
     Renderer* renderer;  // a member takes itself off the list as it goes
     int node;
-    Vec3 center{0, 0, 0}, extents{-1, -1, -1};  // the local bounds `a` and `b` were made of
+    Vec3 center{0, 0, 0}, extents{-1, -1, -1};  // the local bounds `a`, `b` and `spread` were made of
     float a = 0, b = 0;                         // their lengths
+    float spread = 0;                           // the extents' sum
   };
 
   ObjectRef root_;
@@ -85,6 +89,7 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
   uint64_t pass_ = 0;
   bool live_ = true;
   Frustum::Sphere sphere_;
+  float thinnest_ = 0;  // above the thinnest half-size of any member's world box
   static constexpr size_t kKeptViews = 4;
   Frustum::Side sides_[kKeptViews]{};
   uint8_t known_ = 0;  // bit per view of sides_ made in this pass

@@ -52,7 +52,8 @@ DrawCounts FrameDrawCounts::predict(World& world) {
         if ((side == Frustum::Side::Crossing && !view.frustum.intersects(b)) || !withinDrawDistance(view, b)) continue;
       }
       // Glass is drawn far to near mesh by mesh, never coarse.
-      const bool coarse = hasCoarseMesh(mr->mesh) && !mr->isTransparent() && drawnCoarse(view, mr->bounds());
+      const bool coarse = hasCoarseMesh(mr->mesh) && !mr->isTransparent() &&
+                          (CullGroup::surelyCoarse(*mr, view.eye, view.coarseBelow) || drawnCoarse(view, mr->bounds()));
       const MeshData& mesh = builtinMesh(mr->mesh, coarse);
       out.triangles += mesh.triangleCount();
       out.vertices += mesh.vertexCount();
