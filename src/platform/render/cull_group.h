@@ -1,6 +1,6 @@
 // The renderers of one character, culled together. A bone rig hangs dozens of small meshes on
-// its bones; testing each against every view, and making each bone's matrix to do so, is most
-// of a crowd's frame. A group holds one sphere round all its renderers, made from the lengths
+// its bones; testing each against every view, and making each bone's matrix to do so, was a
+// third of a crowd's frame. A group holds one sphere round all its renderers, made from the lengths
 // along each bone chain (positions and scales, never rotations), so it holds them however the
 // bones turn without a bone's matrix being made. A view that has the sphere wholly inside or
 // wholly outside decides every renderer of the group; only a sphere crossing a view's planes
@@ -11,10 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/handle.h"
-
 #include "platform/core/component.h"
 #include "platform/core/fwd.h"
+#include "platform/core/handle.h"
 #include "platform/render/frustum.h"
 
 namespace vorn {
