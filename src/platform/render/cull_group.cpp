@@ -20,6 +20,7 @@ float largest(const Vec3& v) { return std::max({std::abs(v.x), std::abs(v.y), st
 void cullTogether(GameObject& root) {
   auto group = std::make_shared<CullGroup>(root);
   for (Renderer* r : root.getComponentsInChildren<Renderer>(true)) {
+    if (r->group_) r->group_->forget(*r);  // the innermost group made last wins
     group->members_.push_back({r, -1});
     r->group_ = group;
   }

@@ -145,6 +145,9 @@ TEST_F(CullGroupTest, MembersMovedOutDestroyedOrLeftWithoutTheirRigAreTestedOnTh
        [](CullGroupTest& t, GameObject& a) { t.parts[0]->transform().setParent(&a.transform(), false); }},
       {"a bone stretched", [](CullGroupTest& t, GameObject&) { t.bones[1]->setLocalPosition({0, 0, 25}); }},
       {"a part grown in place", [](CullGroupTest& t, GameObject&) { t.parts[2]->size = Vec3(200); }},
+      {"the arm culled together on its own", [](CullGroupTest& t, GameObject&) {
+         cullTogether(t.bones[1]->gameObject());
+       }},
       {"a part destroyed", [](CullGroupTest& t, GameObject&) {
          t.world.destroy(t.parts[3]->gameObject());
          t.parts.erase(t.parts.begin() + 3);
