@@ -1,5 +1,7 @@
 #include "content/assets/rig.h"
 
+#include "platform/render/cull_group.h"
+
 namespace vorn::content {
 
 namespace {
@@ -42,6 +44,7 @@ BoneMap buildRig(World& world, GameObject& model, std::span<const BoneDef> bones
     part.transform().setLocalScale(p.scale);
     part.addComponent<MeshRenderer>(p.mesh, p.color);
   }
+  cullTogether(model);
   return map;
 }
 

@@ -61,11 +61,15 @@ void Logo::start() {
 }
 
 void Logo::update() {
-  allObjects.clear();
-  world().visit([this](GameObject& o) {
-    allObjects.push_back(&o);
-    return true;
-  });
+  // Listed again only when the hierarchy changed (a city of thousands mostly stands as it is).
+  if (world().hierarchyVersion() != listedAt_) {
+    listedAt_ = world().hierarchyVersion();
+    allObjects.clear();
+    world().visit([this](GameObject& o) {
+      allObjects.push_back(&o);
+      return true;
+    });
+  }
   // The renderer's own counts of its latest frame (headless: what it would draw).
   const DrawCounts& drawn = FrameDrawCounts::of(world()).counts();
   totalPoly = static_cast<float>(drawn.triangles);

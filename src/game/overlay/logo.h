@@ -60,6 +60,7 @@ class Logo : public Component {
   float FPSms = 0;
   GuiStyle fpsFont;
   std::vector<ObjectRef> allObjects;
+  uint64_t listedAt_ = ~uint64_t{0};  // the world's hierarchy version allObjects was listed at
   float totalPoly = 0;
   int totalRealPoly = 0;
   int totalVertex = 0;

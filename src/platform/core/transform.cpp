@@ -9,6 +9,7 @@ namespace vorn {
 namespace {
 uint64_t gStamp = 0;
 uint64_t gMatricesMade = 0;
+uint64_t gDepartures = 0;
 }
 
 uint64_t Transform::currentStamp() { return gStamp; }
@@ -17,6 +18,11 @@ uint64_t Transform::matricesMade() { return gMatricesMade; }
 void Transform::touch() {
   stamp_ = ++gStamp;
   markDirty();
+}
+
+void Transform::noteDeparture() {
+  const uint64_t stamp = ++gDepartures;
+  for (Transform* t = this; t; t = t->parent_) t->departureStamp_ = stamp;
 }
 
 // A kept matrix is only ever below kept ones: a dirty transform's whole subtree is dirty, so the
@@ -75,6 +81,7 @@ void Transform::setSiblingIndex(int index) {
   auto item = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + index, std::move(item));
+  ++owner_->world().hierarchyVersion_;
 }
 
 bool Transform::isChildOf(const Transform& ancestor) const {
@@ -111,8 +118,10 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == owner_; });
   std::unique_ptr<GameObject> self = std::move(*it);
   from.erase(it);
+  if (parent_) parent_->noteDeparture();
   parent_ = parent;
   (parent ? parent->children_ : w.roots_).push_back(std::move(self));
+  ++w.hierarchyVersion_;
   if (worldPositionStays) {
     setPositionAndRotation(world.position, world.rotation);
     Vec3 ps = parent ? parent->lossyScale() : math::kOne;

@@ -78,12 +78,17 @@ class Transform {
   static uint64_t currentStamp();
   // World matrices made so far, all transforms together (benchmarks and tests watch the caching).
   static uint64_t matricesMade();
+  // Changes whenever an object leaves this transform's subtree (re-parented away or destroyed),
+  // so what is kept about the chains below it holds while this does.
+  uint64_t departureStamp() const { return departureStamp_; }
 
  private:
   friend class GameObject;
   friend class World;
   void touch();
   void markDirty();
+  // A child left: this transform and every ancestor take a new departure stamp.
+  void noteDeparture();
   // Brings the kept world matrix and the newest stamp up the chain up to date.
   void refresh() const;
 
@@ -94,6 +99,7 @@ class Transform {
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   uint64_t stamp_ = 0;
+  uint64_t departureStamp_ = 0;
   mutable Mat4 worldMatrix_{1.0f};
   mutable uint64_t worldStamp_ = 0;  // the newest stamp of this transform and its ancestors
   mutable bool dirty_ = true;         // worldMatrix_ and worldStamp_ wait to be made again

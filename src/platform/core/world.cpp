@@ -28,6 +28,7 @@ GameObject& World::createObject(std::string name, Transform* parent) {
   auto obj = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
   GameObject& ref = *obj;
   ++objectCount_;
+  ++hierarchyVersion_;
   if (parent) {
     ref.transform_.parent_ = parent;
     parent->children_.push_back(std::move(obj));
@@ -197,8 +198,12 @@ void World::flushDestroyed() {
     std::sort(parents.begin(), parents.end());
     parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
     auto dead = [](const std::unique_ptr<GameObject>& p) { return p->destroying_ && !detail::objectSlots().get(p->id_); };
-    for (Transform* p : parents) std::erase_if(p->children_, dead);
+    for (Transform* p : parents) {
+      std::erase_if(p->children_, dead);
+      p->noteDeparture();
+    }
     if (rootsTouched) std::erase_if(roots_, dead);
+    if (!tops.empty()) ++hierarchyVersion_;
   }
 }
 

@@ -59,6 +59,9 @@ class World {
   void dontDestroyOnLoad(GameObject& obj);
   const ObjectList& roots() const { return roots_; }
   size_t objectCount() const { return objectCount_; }
+  // Changes whenever an object is added, removed, re-parented or moved among its siblings: what
+  // visit() walks, and in what order, stays the same while this does.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
   // --- finding (hierarchy order, depth first) ---
   GameObject* find(std::string_view name) const;  // first active object with the name
@@ -278,6 +281,7 @@ class World {
   Time time_;
   ObjectList roots_;
   size_t objectCount_ = 0;
+  uint64_t hierarchyVersion_ = 0;
   std::vector<Component*> components_;  // creation order, the frame's iteration list (those with frame hooks)
   std::vector<Component*> toStart_;
   std::vector<Component*> heldDuringBuild_;

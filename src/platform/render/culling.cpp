@@ -29,7 +29,10 @@ float coarseBelow(const Camera& camera) {
 bool takesPart(const MeshRenderer& r) { return r.isActiveAndEnabled() && !r.drawsNothing(); }
 
 bool keeps(const CullView& view, const Bounds& b, uint32_t layerBit) {
-  if (!(layerBit & view.cullingMask) || !view.frustum.intersects(b)) return false;
+  return (layerBit & view.cullingMask) && view.frustum.intersects(b) && withinDrawDistance(view, b);
+}
+
+bool withinDrawDistance(const CullView& view, const Bounds& b) {
   return glm::distance(view.eye, b.center) - glm::length(b.extents) <= view.drawDistance;
 }
 

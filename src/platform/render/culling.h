@@ -36,6 +36,8 @@ float coarseBelow(const Camera& camera);
 bool takesPart(const MeshRenderer& r);
 // Whether `view` keeps a mesh with world bounds `b` on the layer with bit `layerBit`.
 bool keeps(const CullView& view, const Bounds& b, uint32_t layerBit);
+// Whether bounds `b` come nearer `view`'s eye than its draw distance (the last test of keeps).
+bool withinDrawDistance(const CullView& view, const Bounds& b);
 // Whether a solid mesh with world bounds `b` is drawn with its coarse mesh in `view`.
 bool drawnCoarse(const CullView& view, const Bounds& b);
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/cull_group.h"
 #include "platform/render/culling.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh.h"
@@ -34,13 +35,26 @@ DrawCounts FrameDrawCounts::predict(World& world) {
   DrawCounts out;
   const RenderSettings& settings = RenderSettings::of(world);
   VisibilitySystem& vis = VisibilitySystem::of(world);
+  const uint64_t pass = CullGroup::beginPass();
+  size_t viewIndex = 0;
   for (Camera* cam : vis.activeCameras()) {
     CullView view = cullViewOf(*cam, settings);
+    const size_t i = viewIndex++;
     for (Renderer* r : vis.renderers()) {
-      auto* mr = dynamic_cast<MeshRenderer*>(r);
-      if (!mr || !takesPart(*mr) || !keeps(view, mr->bounds(), layerBit(mr->gameObject().layer()))) continue;
+      const MeshRenderer* mr = r->asMeshRenderer();
+      if (!mr || !takesPart(*mr) || !(layerBit(mr->gameObject().layer()) & view.cullingMask)) continue;
+      // keeps(), answered by the renderer's group where it can be: a group wholly in view and
+      // near enough decides without the renderer's bounds.
+      const Frustum::Side side = CullGroup::sideOf(*mr, view.frustum, pass, i);
+      if (side == Frustum::Side::Outside) continue;
+      if (side == Frustum::Side::Crossing || !CullGroup::centresWithin(*mr, view.eye, view.drawDistance)) {
+        const Bounds& b = mr->bounds();
+        if ((side == Frustum::Side::Crossing && !view.frustum.intersects(b)) || !withinDrawDistance(view, b)) continue;
+      }
       // Glass is drawn far to near mesh by mesh, never coarse.
-      const MeshData& mesh = builtinMesh(mr->mesh, !mr->isTransparent() && drawnCoarse(view, mr->bounds()));
+      const bool coarse = hasCoarseMesh(mr->mesh) && !mr->isTransparent() &&
+                          (CullGroup::surelyCoarse(*mr, view.eye, view.coarseBelow) || drawnCoarse(view, mr->bounds()));
+      const MeshData& mesh = builtinMesh(mr->mesh, coarse);
       out.triangles += mesh.triangleCount();
       out.vertices += mesh.vertexCount();
       out.approxPolygons += mesh.vertexCount() / 3;

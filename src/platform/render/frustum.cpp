@@ -30,4 +30,14 @@ bool Frustum::contains(const Vec3& pt) const {
   return true;
 }
 
+Frustum::Side Frustum::side(const Sphere& s) const {
+  bool inside = true;
+  for (const Vec4& p : planes_) {
+    const float d = glm::dot(Vec3(p), s.center) + p.w;
+    if (d + s.outer < 0) return Side::Outside;
+    if (d - s.inner < 0) inside = false;
+  }
+  return inside ? Side::Inside : Side::Crossing;
+}
+
 }  // namespace vorn

@@ -1,6 +1,7 @@
 // A view volume as six inward-facing planes, taken from a view-projection matrix.
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "platform/math/bounds.h"
 #include "platform/math/math.h"
@@ -15,6 +16,17 @@ class Frustum {
   // True when any part of the box may be inside (the usual conservative box test).
   bool intersects(const Bounds& b) const;
   bool contains(const Vec3& p) const;
+
+  // Boxes whose centres all lie within `inner` of `center`, and which all lie within `outer`.
+  struct Sphere {
+    Vec3 center{0, 0, 0};
+    float inner = 0;
+    float outer = 0;
+  };
+  // Inside: intersects() is true of every such box (each centre is inside); Outside: false of
+  // every one (all beyond one plane); Crossing: it depends on the box.
+  enum class Side : uint8_t { Outside, Inside, Crossing };
+  Side side(const Sphere& s) const;
 
  private:
   std::array<Vec4, 6> planes_{};  // xyz normal (inward), w distance

@@ -135,8 +135,7 @@ const MeshData& builtinMesh(MeshKind kind, bool coarse) {
   static const std::array<MeshData, 5> meshes{box(), sphere(10, kSegments), capsule(4, kSegments), cylinder(),
                                               plane()};
   static const MeshData coarseSphere = sphere(6, kCoarseSegments), coarseCapsule = capsule(2, kCoarseSegments);
-  if (coarse && kind == MeshKind::Sphere) return coarseSphere;
-  if (coarse && kind == MeshKind::Capsule) return coarseCapsule;
+  if (coarse && hasCoarseMesh(kind)) return kind == MeshKind::Sphere ? coarseSphere : coarseCapsule;
   return meshes[static_cast<size_t>(kind)];
 }
 

@@ -20,5 +20,6 @@ struct MeshData {
 // Built once per kind on first use. `coarse`: the same shape with fewer triangles, for where it
 // is small on the screen (spheres and capsules have one; other kinds are their own).
 const MeshData& builtinMesh(MeshKind kind, bool coarse = false);
+inline bool hasCoarseMesh(MeshKind kind) { return kind == MeshKind::Sphere || kind == MeshKind::Capsule; }
 
 }  // namespace vorn

@@ -2,6 +2,7 @@
 
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "platform/render/cull_group.h"
 #include "platform/render/mesh.h"
 #include "platform/render/visibility.h"
 #include "platform/core/type_registry.h"
@@ -9,6 +10,10 @@
 namespace vorn {
 
 VORN_REGISTER_COMPONENT(MeshRenderer);
+
+Renderer::~Renderer() {
+  if (group_) group_->forget(*this);
+}
 
 Bounds Renderer::bounds() const {
   const Bounds local = localBounds();

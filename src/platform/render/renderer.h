@@ -10,6 +10,7 @@
 // so one object can carry several parts (a car's body, cabin and lights) and a renderer's bounds
 // need not follow the object's scale (a traffic marker that watches a whole lane).
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/core/component.h"
@@ -17,6 +18,9 @@
 #include "platform/math/math.h"
 
 namespace vorn {
+
+class CullGroup;
+class MeshRenderer;
 
 class Renderer : public Component {
  public:
@@ -28,6 +32,8 @@ class Renderer : public Component {
   // water) go later, so only the part of them that shows gets shaded.
   int drawOrder = 0;
 
+  ~Renderer() override;
+
   // Bounds in the object's local space; the world bounds follow the transform (and are kept
   // while neither moves: most renderers of a city never do).
   virtual Bounds localBounds() const = 0;
@@ -36,6 +42,8 @@ class Renderer : public Component {
   bool isVisible() const { return visible_; }
   bool isTransparent() const { return color.a < 1.0f; }
   bool drawsNothing() const { return color.a <= 0.0f; }
+  // This renderer as a mesh renderer, or nullptr (the frame's passes ask it of every renderer).
+  virtual const MeshRenderer* asMeshRenderer() const { return nullptr; }
 
   void reflect(Reflector& r) override;
 
@@ -46,7 +54,10 @@ class Renderer : public Component {
 
  private:
   friend class VisibilitySystem;
+  friend class CullGroup;
+  friend void cullTogether(GameObject& root);
   bool visible_ = false;
+  std::shared_ptr<CullGroup> group_;  // the character it is culled with, if any (cull_group.h)
   size_t listIndex_ = 0;  // place in the visibility system's list
   mutable Bounds local_, world_;
   mutable uint64_t boundsStamp_ = 0;  // the transform stamp world_ was made at
@@ -70,6 +81,7 @@ class MeshRenderer : public Renderer {
   Vec3 size{1, 1, 1};
 
   Bounds localBounds() const override;
+  const MeshRenderer* asMeshRenderer() const override { return this; }
   // The mesh's own placement in the object's space (from `center` and `size`).
   Mat4 meshMatrix() const;
   // Of the mesh's geometry (what the statistics overlay counts).

@@ -8,6 +8,7 @@
 #include "platform/core/tags.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/cull_group.h"
 #include "platform/render/renderer.h"
 
 namespace vorn {
@@ -62,16 +63,13 @@ void VisibilitySystem::update() {
   Scratch<std::pair<Renderer*, bool>> changeList(changes_);
   std::vector<std::pair<Renderer*, bool>>& changes = *changeList;
   closeGaps();
+  const uint64_t pass = CullGroup::beginPass();
   for (Renderer* r : renderers_) {
     bool seen = false;
     if (r->isActiveAndEnabled()) {
       uint32_t bit = layerBit(r->gameObject().layer());
-      Bounds b = r->bounds();
-      for (const View& v : views)
-        if ((v.mask & bit) && v.frustum.intersects(b)) {
-          seen = true;
-          break;
-        }
+      for (size_t i = 0; i < views.size() && !seen; ++i)
+        seen = (views[i].mask & bit) && CullGroup::inFrustum(*r, views[i].frustum, pass, i);
     }
     if (seen != r->visible_) changes.emplace_back(r, seen);
   }

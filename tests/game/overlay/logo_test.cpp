@@ -2,6 +2,8 @@
 // that replaces the logo, and the counts it shows.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "content/game_world.h"
@@ -204,6 +206,38 @@ TEST_F(Overlay, CountsAreWhatTheRendererWouldDrawAndTheDumpSaysSo) {
   EXPECT_NE(section["note"].get<std::string>().find("headless"), std::string::npos);
   EXPECT_EQ(get("allObjects").size(), g.world.objectCount());
 
+}
+
+// The list of every object follows each change of the hierarchy, in the order a walk of it
+// gives (it is made again only when the hierarchy changed).
+TEST_F(Overlay, ItsListOfEveryObjectFollowsEachChangeOfTheHierarchy) {
+  GameObject& a = g.world.createObject("A");
+  GameObject& b = g.world.createObject("B");
+  g.world.createObject("C", &a.transform());
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+      {"nothing changed", [] {}},
+      {"an object added", [&] { g.world.createObject("D", &b.transform()); }},
+      {"one re-parented", [&] { b.transform().setParent(&a.transform()); }},
+      {"one moved among its siblings", [&] { b.transform().setSiblingIndex(0); }},
+      {"one moved and deactivated, not re-ordered", [&] {
+         a.transform().setPosition(Vec3(3, 0, 0));
+         b.setActive(false);
+       }},
+      {"one destroyed with its children", [&] { g.world.destroy(b); }},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    g.frames(2);  // a destroyed object goes at the end of the first
+    json walk = json::array();
+    g.world.visit([&](GameObject& o) {
+      walk.push_back(o.path());
+      return true;
+    });
+    EXPECT_EQ(get("allObjects"), walk) << s.what;
+  }
 }
 
 TEST(OverlayCounts, NobodyWatchingNothingIsCounted) {

@@ -1,0 +1,192 @@
+#include "platform/render/cull_group.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/core/object.h"
+#include "platform/render/renderer.h"
+
+namespace vorn {
+
+namespace {
+uint64_t gPass = 0;
+constexpr float kSqrt3 = 1.7320508f;
+
+float largest(const Vec3& v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+
+}  // namespace
+
+void cullTogether(GameObject& root) {
+  auto group = std::make_shared<CullGroup>(root);
+  for (Renderer* r : root.getComponentsInChildren<Renderer>(true)) {
+    if (r->group_) r->group_->forget(*r);  // the innermost group made last wins
+    group->members_.push_back({r, -1});
+    r->group_ = group;
+  }
+}
+
+CullGroup::CullGroup(GameObject& root) : root_(&root) {}
+
+uint64_t CullGroup::beginPass() { return ++gPass; }
+
+Frustum::Side CullGroup::side(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view) {
+  if (pass != pass_) {
+    // Letting members go may drop the last hold on this group: keep it for this call.
+    std::shared_ptr<CullGroup> keep = shared_from_this();
+    pass_ = pass;
+    known_ = 0;
+    live_ = measure();
+    if (r.group_.get() != this) return Frustum::Side::Crossing;
+  }
+  if (!live_) return Frustum::Side::Crossing;
+  if (view >= kKeptViews) return frustum.side(sphere_);
+  const uint8_t bit = static_cast<uint8_t>(1u << view);
+  if (!(known_ & bit)) {
+    sides_[view] = frustum.side(sphere_);
+    known_ |= bit;
+  }
+  return sides_[view];
+}
+
+void CullGroup::letGo(Renderer& r) {
+  if (r.group_.get() == this) r.group_.reset();
+}
+
+void CullGroup::forget(const Renderer& r) {
+  std::erase_if(members_, [&](const Member& m) { return m.renderer == &r; });
+}
+
+void CullGroup::rebuild(const GameObject& root) {
+  builtAt_ = root.transform().departureStamp();
+  nodes_.clear();
+  nodes_.push_back({&root.transform(), -1});
+  std::unordered_map<const Transform*, int> index{{&root.transform(), 0}};
+  std::vector<const Transform*> chain;
+  std::erase_if(members_, [&](Member& m) {
+    chain.clear();
+    const Transform* t = &m.renderer->transform();
+    for (; t && !index.count(t); t = t->parent()) chain.push_back(t);
+    if (!t) {
+      letGo(*m.renderer);  // moved out from under the root
+      return true;
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      const Transform* c = *it;
+      index[c] = static_cast<int>(nodes_.size());
+      const int parent = index.at(c->parent());
+      nodes_.push_back({c, parent});
+      ++nodes_[parent].children;
+    }
+    m.node = index.at(&m.renderer->transform());
+    nodes_[m.node].holdsMember = true;
+    return false;
+  });
+  // Down the single chain every member hangs from.
+  centre_ = 0;
+  for (bool down = true; down;) {
+    down = false;
+    const Node& n = nodes_[centre_];
+    if (n.holdsMember || n.children != 1) break;
+    for (size_t i = centre_ + 1; i < nodes_.size(); ++i)
+      if (nodes_[i].parent == centre_) {
+        centre_ = static_cast<int>(i);
+        down = true;
+        break;
+      }
+  }
+}
+
+bool CullGroup::measure() {
+  const GameObject* root = root_.get();
+  if (!root) {
+    for (Member& m : members_) letGo(*m.renderer);
+    members_.clear();
+    nodes_.clear();
+    return false;
+  }
+  if (nodes_.empty() || builtAt_ != root->transform().departureStamp()) {
+    rebuild(*root);
+    linksAt_ = 0;
+  }
+
+  // How far each link's space reaches from the root: its offset, then its largest scale on
+  // everything below (rotations never lengthen anything). With no transform set anywhere since
+  // the last pass (the visibility stage, then the draw counts), they stand as they were.
+  const bool linksKept = linksAt_ != 0 && linksAt_ == Transform::currentStamp();
+  linksAt_ = Transform::currentStamp();
+  for (size_t i = 1; !linksKept && i < nodes_.size(); ++i) {
+    Node& n = nodes_[i];
+    const Transform& t = *n.transform;
+    if (t.localPosition() != n.position) {
+      n.position = t.localPosition();
+      n.length = glm::length(n.position);
+    }
+    if (t.localScale() != n.scale) {
+      n.scale = t.localScale();
+      n.largest = largest(n.scale);
+    }
+    if (static_cast<int>(i) == centre_) {
+      n.offset = 0;
+      n.stretch = 1;
+      continue;
+    }
+    const Node& up = nodes_[n.parent];
+    n.offset = up.offset + up.stretch * n.length;
+    n.stretch = up.stretch * n.largest;
+  }
+  float inner = 0, outer = 0, thin = 0;
+  for (Member& m : members_) {
+    const Bounds local = m.renderer->localBounds();
+    if (local.center != m.center || local.extents != m.extents) {
+      m.center = local.center;
+      m.extents = local.extents;
+      m.a = glm::length(m.center);
+      m.b = glm::length(m.extents);
+      m.spread = m.extents.x + m.extents.y + m.extents.z;
+    }
+    const Node& n = nodes_[m.node];
+    const float a = n.offset + n.stretch * m.a;
+    inner = std::max(inner, a);
+    // A world box is the box round the turned box, which reaches sqrt(3) times the turned box's
+    // radius from its centre.
+    outer = std::max(outer, a + kSqrt3 * n.stretch * m.b);
+    // A world box's three half-sizes add up to at most sqrt(3) times the stretch times the
+    // local ones' sum, so its thinnest is at most a third of that.
+    thin = std::max(thin, n.stretch * m.spread);
+  }
+  const Transform& centre = *nodes_[centre_].transform;
+  // A point of the centre's space is stretched into the world by at most the largest scale of
+  // each transform up the chain.
+  float stretch = 1;
+  for (const Transform* t = &centre; t; t = t->parent()) stretch *= largest(t->localScale());
+  sphere_.center = Vec3(centre.localToWorldMatrix()[3]);
+  // Room for the rounding of the renderers' own matrices, which grows with the distance from
+  // the origin.
+  const float slack = 1e-4f * (1.0f + glm::length(sphere_.center) + stretch * outer);
+  sphere_.inner = stretch * inner + slack;
+  sphere_.outer = stretch * outer + slack;
+  thinnest_ = stretch * thin / kSqrt3 + slack;
+  return true;
+}
+
+Frustum::Side CullGroup::sideOf(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view) {
+  return r.group_ ? r.group_->side(r, frustum, pass, view) : Frustum::Side::Crossing;
+}
+
+bool CullGroup::inFrustum(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view) {
+  const Frustum::Side s = sideOf(r, frustum, pass, view);
+  return s == Frustum::Side::Crossing ? frustum.intersects(r.bounds()) : s == Frustum::Side::Inside;
+}
+
+bool CullGroup::surelyCoarse(const Renderer& r, const Vec3& eye, float coarseBelow) {
+  const CullGroup* g = r.group_.get();
+  return g && g->live_ && g->thinnest_ < coarseBelow * (glm::distance(eye, g->sphere_.center) - g->sphere_.inner);
+}
+
+bool CullGroup::centresWithin(const Renderer& r, const Vec3& eye, float distance) {
+  const CullGroup* g = r.group_.get();
+  return g && g->live_ && glm::distance(eye, g->sphere_.center) + g->sphere_.inner <= distance;
+}
+
+}  // namespace vorn

@@ -1,0 +1,97 @@
+// The renderers of one character, culled together. A bone rig hangs dozens of small meshes on
+// its bones; testing each against every view, and making each bone's matrix to do so, was a
+// third of a crowd's frame. A group holds one sphere round all its renderers, made from the lengths
+// along each bone chain (positions and scales, never rotations), so it holds them however the
+// bones turn without a bone's matrix being made. A view that has the sphere wholly inside or
+// wholly outside decides every renderer of the group; only a sphere crossing a view's planes
+// leaves its renderers to their own bounds. The decisions are the renderers' own tests' answers:
+// the sphere is made with room for float rounding.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/fwd.h"
+#include "platform/core/handle.h"
+#include "platform/render/frustum.h"
+
+namespace vorn {
+
+class Renderer;
+
+// The renderers below `root` (itself included), as they are now, culled together. Renderers
+// added below it later, or moved out from under it, are tested on their own.
+void cullTogether(GameObject& root);
+
+class CullGroup : public std::enable_shared_from_this<CullGroup> {
+ public:
+  explicit CullGroup(GameObject& root);
+
+  // A new pass of tests (each pass asks each group's sphere at most once).
+  static uint64_t beginPass();
+  // Frustum::intersects of `r`'s bounds, answered by its group when the group can; `view`
+  // numbers the pass' views.
+  static bool inFrustum(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view);
+  // Inside or Outside when `r`'s group answers for it; else Crossing (its own bounds decide).
+  static Frustum::Side sideOf(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view);
+  // Whether `r`'s group, as measured in this pass, holds every centre of its renderers within
+  // `distance` of `eye` (false with no group).
+  static bool centresWithin(const Renderer& r, const Vec3& eye, float distance);
+  // Whether drawnCoarse() is surely true of `r`'s bounds seen from `eye` (false with no group):
+  // every renderer of its group is thinner than coarseBelow times its distance.
+  static bool surelyCoarse(const Renderer& r, const Vec3& eye, float coarseBelow);
+  // How the group's renderers stand in `frustum`, the pass' view number `view`, asked for its
+  // member `r` (Crossing once `r` is found moved out from under the root).
+  Frustum::Side side(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view);
+
+ private:
+  friend void cullTogether(GameObject& root);
+  friend class Renderer;
+  // Makes the pass' sphere, letting go of members no longer below the root; false when the
+  // root is gone (every member let go).
+  bool measure();
+  // The chains from the members up to the root, made again when the hierarchy below the root
+  // changed.
+  void rebuild(const GameObject& root);
+  void letGo(Renderer& r);
+  // A member going away (its destructor).
+  void forget(const Renderer& r);
+
+  // A transform on a chain between a member and the root, parents before their children, with
+  // how far a point of its space can be from the centre's origin in the centre's space:
+  // offset + stretch * |point|.
+  struct Node {
+    const Transform* transform;  // valid while the root's departure stamp holds
+    int parent;                  // index; -1 for the root
+    Vec3 position{0, 0, 0}, scale{0, 0, 0};  // the local values `length` and `largest` were made of
+    float length = 0, largest = 0;
+    float offset = 0, stretch = 1;
+    int children = 0;  // nodes below it
+    bool holdsMember = false;
+  };
+  struct Member {
+    Renderer* renderer;  // a member takes itself off the list as it goes
+    int node;
+    Vec3 center{0, 0, 0}, extents{-1, -1, -1};  // the local bounds `a`, `b` and `spread` were made of
+    float a = 0, b = 0;                         // their lengths
+    float spread = 0;                           // the extents' sum
+  };
+
+  ObjectRef root_;
+  std::vector<Member> members_;
+  std::vector<Node> nodes_;
+  uint64_t builtAt_ = 0;  // the root's departure stamp the chains were made at
+  uint64_t linksAt_ = 0;  // the transform stamp the nodes' offsets were made at
+  // The sphere's centre: the lowest node above every member (a rig's hips, not its feet).
+  int centre_ = 0;
+  uint64_t pass_ = 0;
+  bool live_ = true;
+  Frustum::Sphere sphere_;
+  float thinnest_ = 0;  // above the thinnest half-size of any member's world box
+  static constexpr size_t kKeptViews = 4;
+  Frustum::Side sides_[kKeptViews]{};
+  uint8_t known_ = 0;  // bit per view of sides_ made in this pass
+};
+
+}  // namespace vorn

@@ -1,0 +1,169 @@
+// Renderers culled together: whatever the rig's pose and place, every renderer's visibility and
+// the headless draw counts are what each renderer's own bounds give.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/core/core.h"
+#include "platform/render/camera.h"
+#include "platform/render/cull_group.h"
+#include "platform/render/culling.h"
+#include "platform/render/draw_counts.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh.h"
+#include "platform/render/module.h"
+#include "platform/render/renderer.h"
+#include "platform/render/visibility.h"
+
+namespace vorn {
+namespace {
+
+class CullGroupTest : public ::testing::Test {
+ public:
+  CullGroupTest() {
+    render::install(world);
+    RenderSettings::of(world).fogStart = 10;
+    RenderSettings::of(world).fogEnd = 40;  // some rigs beyond the draw distance
+    camera = &world.createObject("Camera").addComponent<Camera>();
+    FrameDrawCounts::of(world).watch();
+    rig = &world.createObject("Rig");
+    // Feet, hips, a spine and an arm of three links; parts of every kind, offset, turned and
+    // stretched on the links (a long thin part shows the box round a turned box).
+    GameObject& hips = world.createObject("Hips", &rig->transform());
+    hips.transform().setLocalPosition({0, 1, 0});
+    Transform* link = &hips.transform();
+    const Vec3 steps[] = {{0, 0.4f, 0}, {0.3f, 0.2f, 0}, {0, -0.3f, 0.1f}, {0, -0.3f, 0}};
+    const MeshKind kinds[] = {MeshKind::Box, MeshKind::Capsule, MeshKind::Sphere, MeshKind::Cylinder};
+    for (int i = 0; i < 4; ++i) {
+      GameObject& bone = world.createObject("Bone" + std::to_string(i), link);
+      bone.transform().setLocalPosition(steps[i]);
+      if (i == 2) bone.transform().setLocalScale({1.5f, 0.5f, 1});
+      bones.push_back(&bone.transform());
+      GameObject& part = world.createObject("Part" + std::to_string(i), &bone.transform());
+      part.transform().setLocalPosition({0.05f, -0.1f, 0.02f});
+      part.transform().setLocalEulerAngles({10.0f * i, 30, 0});
+      part.transform().setLocalScale(i == 1 ? Vec3(0.05f, 0.6f, 0.05f) : Vec3(0.2f));
+      parts.push_back(&part.addComponent<MeshRenderer>(kinds[i]));
+      link = &bone.transform();
+    }
+    parts.push_back(&hips.addComponent<MeshRenderer>(MeshKind::Box));
+    parts.back()->center = {0, 0.1f, 0};
+    cullTogether(*rig);
+  }
+  void frame() { world.step(1.0f / 60.0f); }
+
+  // The counts by each renderer's own bounds, as every renderer is tested without groups.
+  DrawCounts countedAlone() {
+    DrawCounts out;
+    CullView view = cullViewOf(*camera, RenderSettings::of(world));
+    for (Renderer* r : VisibilitySystem::of(world).renderers()) {
+      const MeshRenderer* mr = r->asMeshRenderer();
+      if (!mr || !takesPart(*mr) || !keeps(view, mr->bounds(), layerBit(mr->gameObject().layer()))) continue;
+      const MeshData& mesh = builtinMesh(mr->mesh, !mr->isTransparent() && drawnCoarse(view, mr->bounds()));
+      out.triangles += mesh.triangleCount();
+      out.vertices += mesh.vertexCount();
+      out.approxPolygons += mesh.vertexCount() / 3;
+    }
+    return out;
+  }
+  void expectAsAlone(const std::string& what) {
+    const Frustum f = camera->frustum();
+    for (MeshRenderer* p : parts)
+      EXPECT_EQ(p->isVisible(), f.intersects(p->bounds())) << what << ": " << p->gameObject().name();
+    EXPECT_EQ(FrameDrawCounts::of(world).counts(), countedAlone()) << what;
+  }
+
+  World world;
+  Camera* camera;
+  GameObject* rig;
+  std::vector<Transform*> bones;
+  std::vector<MeshRenderer*> parts;
+};
+
+// Hundreds of poses round the edges of the view, near and past the draw distance, turned,
+// grown and laid down: the groups' shortcuts never change an answer.
+TEST_F(CullGroupTest, EveryPoseAndPlaceGivesWhatEachRenderersOwnBoundsGive) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> unit(-1, 1);
+  for (int i = 0; i < 400; ++i) {
+    // Along the right and top edges of the view at all depths, behind the camera, and round
+    // the draw distance.
+    const float z = 45 * (unit(rng) + 0.9f);
+    const float edge = std::abs(z) * 0.58f;
+    rig->transform().setPositionAndRotation({edge * 1.78f * (1 + 0.2f * unit(rng)), edge * unit(rng), z},
+                                            math::euler(90 * unit(rng), 180 * unit(rng), 90 * unit(rng)));
+    rig->transform().setLocalScale(Vec3(1 + 0.5f * unit(rng)));
+    for (Transform* b : bones) b->setLocalEulerAngles({180 * unit(rng), 180 * unit(rng), 180 * unit(rng)});
+    frame();
+    expectAsAlone("pose " + std::to_string(i));
+  }
+}
+
+// Swept across the right edge of the view, turned and grown, a rig of one turned box (whose
+// world box reaches furthest from its centre) and the rig with its arm held out: every step of
+// the way each renderer is seen just when its own bounds say so.
+TEST_F(CullGroupTest, SweptAcrossTheEdgeOfTheViewEachRendererIsSeenJustWhenItsBoundsSaySo) {
+  GameObject& lone = world.createObject("Lone");
+  parts.push_back(&lone.addComponent<MeshRenderer>(MeshKind::Box));
+  cullTogether(lone);
+  struct Case {
+    const char* what;
+    Vec3 euler;
+    float scale;
+  } cases[] = {
+      {"square on", {0, 0, 0}, 1},
+      {"turned corner-on", {45, 35.26f, 0}, 1},
+      {"turned and grown", {45, 35.26f, 0}, 3},
+      {"laid down and shrunk", {90, 0, 30}, 0.5f},
+      {"on its side, head first", {0, 0, -90}, 1},
+      {"on its side, feet first", {0, 0, 90}, 2},
+  };
+  for (const Case& c : cases)
+    for (float x = 6; x < 18; x += 0.02f) {
+      for (GameObject* o : {rig, &lone}) {
+        o->transform().setPositionAndRotation({x, o == rig ? -1.0f : 0.0f, 12}, math::euler(c.euler));
+        o->transform().setLocalScale(Vec3(c.scale));
+      }
+      frame();
+      expectAsAlone(std::string(c.what) + " at x " + std::to_string(x));
+      if (HasFailure()) return;
+    }
+}
+
+// The group follows what happens to its members: one moved out from under the rig is tested on
+// its own, a destroyed one is forgotten, and a rig that is gone leaves its renderers alone.
+TEST_F(CullGroupTest, MembersMovedOutDestroyedOrLeftWithoutTheirRigAreTestedOnTheirOwn) {
+  GameObject& ahead = world.createObject("Ahead");
+  ahead.transform().setPosition({0, 0, 10});
+  struct Step {
+    const char* what;
+    void (*change)(CullGroupTest& t, GameObject& ahead);
+  } steps[] = {
+      {"the rig in view", [](CullGroupTest& t, GameObject&) { t.rig->transform().setPosition({0, -1, 8}); }},
+      {"the rig behind the camera", [](CullGroupTest& t, GameObject&) { t.rig->transform().setPosition({0, 0, -10}); }},
+      {"a part moved ahead, its rig behind",
+       [](CullGroupTest& t, GameObject& a) { t.parts[0]->transform().setParent(&a.transform(), false); }},
+      {"a bone stretched", [](CullGroupTest& t, GameObject&) { t.bones[1]->setLocalPosition({0, 0, 25}); }},
+      {"a part grown in place", [](CullGroupTest& t, GameObject&) { t.parts[2]->size = Vec3(200); }},
+      {"the arm culled together on its own", [](CullGroupTest& t, GameObject&) {
+         cullTogether(t.bones[1]->gameObject());
+       }},
+      {"a part destroyed", [](CullGroupTest& t, GameObject&) {
+         t.world.destroy(t.parts[3]->gameObject());
+         t.parts.erase(t.parts.begin() + 3);
+       }},
+      {"the rig's hips moved under the part ahead", [](CullGroupTest& t, GameObject&) {
+         t.bones[0]->parent()->setParent(&t.parts[0]->transform(), false);
+       }},
+      {"the rig destroyed, its hips kept", [](CullGroupTest& t, GameObject&) { t.world.destroy(*t.rig); }},
+  };
+  for (const Step& s : steps) {
+    s.change(*this, ahead);
+    frame();
+    frame();  // the counts of a frame in which something was destroyed still hold it
+    expectAsAlone(s.what);
+  }
+}
+
+}  // namespace
+}  // namespace vorn
