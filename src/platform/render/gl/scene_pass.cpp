@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
@@ -20,6 +21,15 @@ namespace vorn::gl {
 namespace {
 
 Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+// Where a caster's shadow can fall: its box swept along the light (`dir`, heading down) until
+// its top reaches `floor`.
+Bounds shadowReach(const Bounds& b, const Vec3& dir, float floor) {
+  Bounds reach = b;
+  const float drop = b.max().y - floor;
+  if (drop > 0) reach.encapsulate(Bounds{b.center + dir * (drop / -dir.y), b.extents});
+  return reach;
+}
 
 }  // namespace
 
@@ -66,6 +76,7 @@ bool ScenePass::init(bool gles, std::string& error, const ProgramCache* cache) {
 
 void ScenePass::collect(World& world, TextureCache& textures) {
   uploaded_ = nullptr;
+  lowest_ = std::numeric_limits<float>::max();
   for (Batch& b : batches_) b.items.clear();
   // A city names a handful of textures thousands of times: look each name up once a frame.
   std::vector<std::pair<const std::string*, GLuint>> looked;
@@ -99,6 +110,7 @@ void ScenePass::collect(World& world, TextureCache& textures) {
     item.bounds = mr->bounds();
     item.layerBit = layerBit(mr->gameObject().layer());
     item.casts = mr->castShadows && mr->color.a >= 0.5f;
+    lowest_ = std::min(lowest_, item.bounds.max().y);
     batches_[it->second].items.push_back(item);
   }
 }
@@ -183,14 +195,20 @@ void ScenePass::prepareShadows(World& world, const View& view, PreparedView& out
   out.lightViewProj = proj * lightView;
   out.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
   Frustum lightFrustum(out.lightViewProj);
+  // A caster counts only where its shadow can be seen. A sun low on the horizon throws shadows
+  // too long to bound that way: then everything in the map casts.
+  const bool sweep = dir.y < -0.1f;
+  auto casts = [&](const Item& it) {
+    return it.casts && (it.layerBit & view.cullingMask) && lightFrustum.intersects(it.bounds) &&
+           (!sweep || view.frustum.intersects(shadowReach(it.bounds, dir, lowest_)));
+  };
   for (int k = 0; k < 5; ++k)
     for (bool mirrored : {false, true}) {
       size_t first = out.casters.size();
       for (const Batch& b : batches_) {
         if (static_cast<int>(b.kind) != k || b.mirrored != mirrored) continue;
         for (const Item& it : b.items)
-          if (it.casts && (it.layerBit & view.cullingMask) && lightFrustum.intersects(it.bounds))
-            out.casters.push_back(it.instance);
+          if (casts(it)) out.casters.push_back(it.instance);
       }
       // The shadow map's texels are a decimetre: round meshes cast from their coarse mesh.
       if (out.casters.size() > first)

@@ -118,6 +118,9 @@ class ScenePass {
     const Item* item;
   };
   std::vector<Kept> sorted_;
+  // The lowest top face of anything drawn this frame (the ground, the water): nothing shows
+  // beneath it, so no shadow that shows falls further.
+  float lowest_ = 0;
   const PreparedView* uploaded_ = nullptr;  // whose instances the GPU buffer holds
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   int shadowSize_ = 1024;

@@ -4,9 +4,11 @@
 
 namespace vorn::gl::shaders {
 
-// Per-instance values reach the fragments flat and the light-space position is found per
-// fragment, only where the sun shines: few values interpolated means little set-up per triangle,
-// which is most of what a software rasteriser spends on a city of small meshes.
+// Per-instance values reach the fragments flat: few values interpolated means little set-up per
+// triangle, which is much of what a software rasteriser spends on a city of small meshes. The
+// light-space position is interpolated all the same: the sun's map is orthographic, so it is
+// exact, and a software rasteriser runs the shadow lookup's code for every fragment, lit or not
+// (it runs both sides of a branch), so a matrix product per vertex saves one per fragment.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -18,7 +20,9 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iExtra;
 uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
 out vec3 vWorld;
+out vec3 vLight;  // in the shadow map: xy texture coordinates, z depth
 out vec3 vNormal;
 out vec2 vUv;
 flat out vec4 vColor;
@@ -27,6 +31,7 @@ void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPos, 1.0);
   vWorld = world.xyz;
+  vLight = (uLightViewProj * world).xyz * 0.5 + 0.5;
   vNormal = mat3(model) * aNormal;
   vUv = aUv * iExtra.xy;
   vColor = iColor;
@@ -37,13 +42,13 @@ void main() {
 
 inline constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
+in vec3 vLight;
 in vec3 vNormal;
 in vec2 vUv;
 flat in vec4 vColor;
 flat in float vReceive;
 uniform sampler2D uTex;
 uniform sampler2DShadow uShadow;
-uniform mat4 uLightViewProj;
 uniform vec3 uLightDir;      // the direction light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -56,8 +61,7 @@ out vec4 fragColor;
 
 float shadowFactor(vec3 n) {
   if (uShadowOn < 0.5 || vReceive < 0.5) return 1.0;
-  vec4 light = uLightViewProj * vec4(vWorld, 1.0);
-  vec3 p = light.xyz / light.w * 0.5 + 0.5;
+  vec3 p = vLight;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float slope = 1.0 - clamp(dot(n, -uLightDir), 0.0, 1.0);
   float ref = p.z - (0.0015 + 0.004 * slope);

@@ -140,5 +140,36 @@ TEST_F(ScenePassTest, ShadowCastersFollowTheirFlags) {
   EXPECT_FALSE(prepare(true).shadows);
 }
 
+TEST_F(ScenePassTest, OnlyCastersWhoseShadowCanBeSeenAreDrawnIntoTheMap) {
+  // The camera at the origin looks along +Z; the ground (casting nothing) lies at y = -1.
+  MeshRenderer& ground = add(MeshKind::Box, {0, -1.05f, 0});
+  ground.size = Vec3(400, 0.1f, 400);
+  ground.castShadows = false;
+  Light& sun = *world_.findComponent<Light>();
+  sun.shadowDistance = 200;
+  struct Case {
+    const char* what;
+    Vec3 sunTravels, at, size;
+    bool casts;
+  };
+  const Case cases[] = {
+      {"in view", {0, -1, 1}, {0, 0, 10}, {1, 1, 1}, true},
+      {"behind, its shadow falling away", {0, -1, -1}, {0, 0, -10}, {1, 1, 1}, false},
+      {"behind and tall, its shadow falling into view", {0, -1, 1}, {0, 5, -6}, {1, 10, 1}, true},
+      {"far to the side", {0, -1, 1}, {40, 0, 5}, {1, 1, 1}, false},
+      {"far to the side, under a sun on the horizon", {1, -0.05f, 0}, {-60, 0, 10}, {1, 1, 1}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sun.transform().setForward(glm::normalize(c.sunTravels));
+    MeshRenderer& thing = add(MeshKind::Box, c.at);
+    thing.size = c.size;
+    PreparedView p = prepare(true);
+    ASSERT_TRUE(p.shadows);
+    EXPECT_EQ(p.casters.size(), c.casts ? 1u : 0u);
+    thing.setEnabled(false);
+  }
+}
+
 }  // namespace
 }  // namespace vorn::gl
