@@ -1,7 +1,9 @@
 // Private to the save module.
-// A SQLite connection for the platform packages: opened with WAL and synchronous FULL so every
-// committed statement is on disk when it returns; only a damaged file is moved aside to a
-// timestamped backup for a fresh one, and a healthy one that cannot be written is only read.
+// A SQLite connection for the platform packages: opened with WAL and synchronous NORMAL, so every
+// committed statement is in the system's hands when it returns (it survives the process being
+// killed) and the disk is synced only at checkpoints, never on a commit; only a damaged file is
+// moved aside to a timestamped backup for a fresh one, and a healthy one that cannot be written
+// is only read.
 #pragma once
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
-// Writing the store through to its file before the app goes to the background: afterwards the
-// store file alone, copied without its log (as a backup or a device transfer copies it), holds
-// every save; where no file holds the saves, the flush says so.
+// Writing the store through to its file before the app goes to the background (or as it closes):
+// afterwards the store file alone, copied without its log (as a backup or a device transfer
+// copies it), holds every save; where no file holds the saves, the flush says so.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,6 +39,13 @@ TEST(SaveStoreFlush, AfterAFlushTheFileAloneHoldsEverySave) {
   EXPECT_EQ(store.loadBool("Skin_Red"), true);
   ASSERT_TRUE(store.flush());
   EXPECT_EQ(moneyInCopyOfFile(dir.path()), "95");
+
+  // A clean quit closes the store without a flush: the close itself folds the log in, so the
+  // run's last saves do not rest on a log that a power cut may leave unsynced.
+  ASSERT_TRUE(store.saveText("money", "80"));
+  EXPECT_EQ(store.loadText("money"), "80");  // a read leaves no statement holding the log
+  store.close();
+  EXPECT_EQ(moneyInCopyOfFile(dir.path()), "80");
 }
 
 TEST(SaveStoreFlush, SaysWhetherAFileHoldsTheSaves) {
