@@ -139,6 +139,10 @@ bool SaveStore::flush() {
   return false;
 }
 
+void SaveStore::checkpoint() {
+  if (db_.isOpen() && !db_.inMemory()) db_.checkpoint();
+}
+
 void SaveStore::releaseMemory() { db_.releaseMemory(); }
 
 std::vector<std::pair<std::string, SaveValue>> SaveStore::entries() {
@@ -156,6 +160,7 @@ void install(World& world, const fs::path& dir) {
   if (!world.service<SaveStore>()) world.addService(std::make_shared<SaveStore>());
   SaveStore& store = *world.service<SaveStore>();
   if (!dir.empty()) store.open(dir);
+  world.onStage(Stage::SceneLoad, 0, [&store](World&) { store.checkpoint(); });
   world.addDumpSection("saveStore", [&store](nlohmann::json& out) {
     out = nlohmann::json::object();
     for (auto& entry : store.entries())

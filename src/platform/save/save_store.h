@@ -1,9 +1,9 @@
 // The game's key-value save store: text and boolean values by key, kept in one SQLite file in
 // the user's data folder. Every save is its own committed transaction, written to the file's log
 // before it returns: a value whose save returned survives the game crashing or being killed. The
-// disk itself is synced only at checkpoints (flush(), and SQLite's own every thousand pages), so
-// a save never waits on it; a power cut or a system crash can lose the saves made since the last
-// one, but never half a save. It is a world service that lives across scene loads.
+// disk itself is synced only at checkpoints (flush(), a scene load, closing), so a save never
+// waits on it; a power cut or a system crash can lose the saves made since the last one, but
+// never half a save. It is a world service that lives across scene loads.
 //
 //   SaveStore& store = SaveStore::get(world);
 //   if (store.hasKey("money")) label = *store.loadText("money");
@@ -66,6 +66,9 @@ class SaveStore {
   // power cut. False (logged) when a saved value is not in the file: the file could not be used
   // this run, or the log could not be folded in.
   bool flush();
+  // The same, where a frame's wait on the disk does not show (a scene load), and quietly: the
+  // log still holds every save when it cannot be folded in, and flush() reports that.
+  void checkpoint();
   // Gives back memory the store can fill again from its file (its page cache).
   void releaseMemory();
 

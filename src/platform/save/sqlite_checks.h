@@ -24,7 +24,8 @@ struct Checked {
   std::string why;  // for the log, when not Ready
 };
 
-// Opens `file` for reading and writing (creating it) into `db`, sets WAL with synchronous NORMAL,
+// Opens `file` for reading and writing (creating it) into `db`, sets WAL with synchronous NORMAL
+// and no automatic checkpoint (the owner checkpoints where a wait on the disk does not show),
 // runs `schema` and checks the file. `db` is left open only when the answer is Ready.
 Checked openChecked(const std::filesystem::path& file, std::string_view schema, sqlite3*& db);
 
