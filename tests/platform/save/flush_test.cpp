@@ -49,9 +49,9 @@ TEST(SaveStoreFlush, AfterAFlushTheFileAloneHoldsEverySave) {
   EXPECT_EQ(moneyInCopyOfFile(dir.path()), "80");
 }
 
-// A save never waits on the disk: it never folds the log into the file, however long the log
-// grows (SQLite would on its own after a thousand pages, syncing twice in that frame). A scene
-// load, where a wait does not show, does.
+// A save never waits on the disk: it does not fold the log into the file as the log grows past
+// SQLite's usual thousand pages (syncing twice in that frame). A scene load, where a wait does
+// not show, does.
 TEST(SaveStoreFlush, OnlyASceneLoadFoldsTheLogIntoTheFileDuringPlay) {
   Log::setEcho(false);
   TempDir dir;
