@@ -1,9 +1,10 @@
 // The game's key-value save store: text and boolean values by key, kept in one SQLite file in
 // the user's data folder. Every save is its own committed transaction, written to the file's log
 // before it returns: a value whose save returned survives the game crashing or being killed. The
-// disk itself is synced only at checkpoints (flush(), a scene load, closing), so a save never
-// waits on it; a power cut or a system crash can lose the saves made since the last one, but
-// never half a save. It is a world service that lives across scene loads.
+// disk itself is synced only at checkpoints (flush(), a scene load, closing, and SQLite's own
+// after ten thousand pages of log), so a save never waits on it; a power cut or a system crash
+// can lose the saves made since the last one, but never half a save. It is a world service that
+// lives across scene loads.
 //
 //   SaveStore& store = SaveStore::get(world);
 //   if (store.hasKey("money")) label = *store.loadText("money");
