@@ -1,10 +1,12 @@
 // A scripted minute of the whole game, frame by frame: "Scene 01" entered through its menu, the
 // hero swinging up the city's central avenue with its traffic running (20 s), then fighting the
 // biggest gang in an arena (25 s), then running back down the avenue among the cars (15 s).
-// Reports the mean, 99th percentile and worst frame, allocations per frame after the warm-up and
-// the process's peak memory. `BM_GameMinute` is the headless world step; `BM_GameMinuteWindow`
-// (built with the window build) runs the same minute drawn at 1280x720, one swap a frame.
+// Reports the mean, 99th percentile and worst frame (by the clock and by the thread's CPU time),
+// allocations per frame after the warm-up and the process's peak memory. `BM_GameMinute` is the
+// headless world step; `BM_GameMinuteWindow` (built with the window build) runs the same minute
+// drawn at 1280x720, one swap a frame.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -125,19 +127,43 @@ class Script {
   EnemyManager* arena_ = nullptr;
 };
 
+// The calling thread's CPU time in ms: a frame's own cost, without the time the system gave the
+// core to another process (on a loaded machine the wall-clock worst frames are mostly that).
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The 99th percentile and the worst of `ms`, and the worst one's frame, as "p99Ms", "worstMs",
+// "worstFrame" (with a prefix: "cpuP99Ms" ...).
+void reportSpread(benchmark::State& state, const std::vector<double>& ms, const std::string& prefix) {
+  auto name = [&](std::string n) {
+    if (!prefix.empty()) n[0] = static_cast<char>(n[0] - 'a' + 'A');
+    return prefix + n;
+  };
+  std::vector<double> sorted = ms;
+  std::sort(sorted.begin(), sorted.end());
+  state.counters[name("p99Ms")] = sorted[static_cast<size_t>(kMinute * 0.99)];
+  state.counters[name("worstMs")] = sorted.back();
+  state.counters[name("worstFrame")] = static_cast<double>(std::max_element(ms.begin(), ms.end()) - ms.begin());
+}
+
 // Runs the minute, `frame` being one whole frame, and reports its figures.
 void runMinute(benchmark::State& state, World& w, const std::function<void()>& frame) {
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     Script script(w);
     if (!script.setUp()) return state.SkipWithError("Scene 01 is not the game this minute plays");
-    std::vector<double> ms;
+    std::vector<double> ms, cpuMs;
     ms.reserve(kMinute);
+    cpuMs.reserve(kMinute);
     bench::FrameAllocations allocs;
     uint64_t warmUpAllocs = 0;
     for (int f = 0; f < kMinute; ++f) {
       script.before(f);
       auto t0 = Clock::now();
+      double cpu0 = threadCpuMs();
       if (f < kWarmUp) {
         bench::AllocationsSince since;
         frame();
@@ -145,12 +171,11 @@ void runMinute(benchmark::State& state, World& w, const std::function<void()>& f
       } else {
         allocs.frame(frame);
       }
+      cpuMs.push_back(threadCpuMs() - cpu0);
       ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     double total = 0;
     for (double m : ms) total += m;
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
     auto phaseMean = [&](int from, int to) {
       double s = 0;
       for (int i = from; i < to; ++i) s += ms[static_cast<size_t>(i)];
@@ -158,12 +183,11 @@ void runMinute(benchmark::State& state, World& w, const std::function<void()>& f
     };
     state.SetIterationTime(total / 1000.0);
     state.counters["meanMs"] = total / kMinute;
-    state.counters["p99Ms"] = sorted[static_cast<size_t>(kMinute * 0.99)];
-    state.counters["worstMs"] = sorted.back();
+    reportSpread(state, ms, "");
+    reportSpread(state, cpuMs, "cpu");
     state.counters["swingMs"] = phaseMean(0, kSwingEnd);
     state.counters["fightMs"] = phaseMean(kSwingEnd, kFightEnd);
     state.counters["runMs"] = phaseMean(kFightEnd, kMinute);
-    state.counters["worstFrame"] = static_cast<double>(std::max_element(ms.begin(), ms.end()) - ms.begin());
     allocs.report(state);
     state.counters["warmUpAllocs"] = static_cast<double>(warmUpAllocs);
     state.counters["swinging"] = static_cast<double>(script.swinging) / kSwingEnd;

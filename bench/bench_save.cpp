@@ -1,6 +1,6 @@
 // One save through the save store against a bare SQLite insert-or-replace committed with WAL and
-// synchronous FULL, on the same disk in the same run. Both sync to disk once per save, so the
-// target is a store overhead of at most 20 %.
+// synchronous NORMAL, on the same disk in the same run. Both write the log once per save and sync
+// only at checkpoints, so the target is a store overhead of at most 20 %.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -23,14 +23,14 @@ fs::path freshDir(const char* what) {
   return p;
 }
 
-// The baseline: what any program that saves with SQLite durably must at least do, on a table of
-// the same shape as the store's, so the difference is the store's own work.
+// The baseline: what any program saving with SQLite in the store's mode must at least do, on a
+// table of the same shape as the store's, so the difference is the store's own work.
 class BareSqlite {
  public:
   explicit BareSqlite(const fs::path& dir) {
     sqlite3_open((dir / "bare.db").c_str(), &db_);
     sqlite3_exec(db_,
-                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=10000;"
                  "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;",
                  nullptr, nullptr, nullptr);
     sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", -1, &put_, nullptr);

@@ -42,6 +42,7 @@ void registerContent(World& world) {
 
 void startBakingAssets() {
   bakeMusicInBackground();
+  bakeSoundsInBackground();
   bakePortraitsInBackground();
   bakeIconsInBackground();
 }

@@ -18,11 +18,12 @@ TEST(Reload, TenLoadsOfSceneOneComeBackToTheSameLiveResources) {
   g.frames(10);
   const Counts settled = g.world.liveResources();
   for (int load = 2; load <= 10; ++load) {
-    // Play a little: a hit effect loads its sound, which the scene itself does not hold.
+    // Play a little: a hit effect plays its sound, which is already made (the sounds come with
+    // the content, so no frame of play makes one), and the effect's copy goes with the scene.
     const size_t before = g.world.liveResourceCount();
     g.world.instantiate(content::kHitFxTemplate, Vec3(0, 1, 5));
     g.frames(2);
-    EXPECT_GT(g.world.liveResourceCount(), before) << "load " << load;
+    EXPECT_EQ(g.world.liveResourceCount(), before) << "load " << load;
     ASSERT_TRUE(g.world.loadScene(content::kSceneName));
     g.frames(10);
     EXPECT_EQ(g.world.liveResources(), settled) << "after load " << load;

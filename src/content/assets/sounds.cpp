@@ -1,5 +1,8 @@
 #include "content/assets/sounds.h"
 
+#include <vector>
+
+#include "content/assets/baked.h"
 #include "platform/audio/synth.h"
 #include "platform/core/world.h"
 
@@ -148,19 +151,41 @@ std::shared_ptr<AudioClip> makeEquip() {
   return synth::mix(sound::kEquip, layers);
 }
 
+namespace {
+struct Entry {
+  const char* name;
+  std::shared_ptr<AudioClip> (*make)();
+};
+constexpr Entry kSounds[] = {{sound::kWhoosh, makeWhoosh},       {sound::kFall, makeFall},
+                             {sound::kGroundHit, makeGroundHit}, {sound::kDeathCry, makeDeathCry},
+                             {sound::kPunchImpact, makePunchImpact}, {sound::kClap, makeClap},
+                             {sound::kCoin, makeCoin},           {sound::kWebShot, makeWebShot},
+                             {sound::kGlide, makeGlide},         {sound::kThud, makeThud},
+                             {sound::kClick, makeClick},         {sound::kEquip, makeEquip}};
+
+using Clips = std::vector<std::shared_ptr<AudioClip>>;
+
+Clips makeAll() {
+  Clips out;
+  for (const Entry& e : kSounds) out.push_back(e.make());
+  return out;
+}
+
+// Made once for the process, as they are the same for every world: a first punch, clap or
+// death then plays a clip that is already there instead of making it in that frame.
+Baked<Clips>& baked() {
+  static Baked<Clips> b(makeAll);
+  return b;
+}
+}  // namespace
+
+void bakeSoundsInBackground() { baked().startInBackground(); }
+
 void registerSounds(World& world) {
-  struct Entry {
-    const char* name;
-    std::shared_ptr<AudioClip> (*make)();
-  };
-  for (const Entry& e : {Entry{sound::kWhoosh, makeWhoosh}, Entry{sound::kFall, makeFall},
-                         Entry{sound::kGroundHit, makeGroundHit}, Entry{sound::kDeathCry, makeDeathCry},
-                         Entry{sound::kPunchImpact, makePunchImpact}, Entry{sound::kClap, makeClap},
-                         Entry{sound::kCoin, makeCoin}, Entry{sound::kWebShot, makeWebShot},
-                         Entry{sound::kGlide, makeGlide}, Entry{sound::kThud, makeThud},
-                         Entry{sound::kClick, makeClick}, Entry{sound::kEquip, makeEquip}}) {
-    if (!world.hasAsset<AudioClip>(e.name)) world.addAssetLoader<AudioClip>(e.name, e.make);
-  }
+  bakeSoundsInBackground();  // kept from the first call on; waited for below if still being made
+  Clips clips = baked().get();
+  for (size_t i = 0; i < clips.size(); ++i)
+    if (!world.hasAsset<AudioClip>(kSounds[i].name)) world.addAsset<AudioClip>(kSounds[i].name, clips[i]);
 }
 
 std::shared_ptr<AudioClip> soundClip(World& world, const char* name) { return world.asset<AudioClip>(name); }

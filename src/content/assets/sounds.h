@@ -23,9 +23,11 @@ inline constexpr const char* kClick = "Sounds/ui_click";
 inline constexpr const char* kEquip = "Sounds/equip";
 }  // namespace sound
 
-// Registers every clip above with the world, made at its first use and let go when nothing
-// uses it (once; later calls keep the existing ones).
+// Registers every clip above with the world for the life of the world (once; later calls keep the
+// existing ones). The clips are made once for the process, on a thread of their own when
+// bakeSoundsInBackground started them ahead.
 void registerSounds(World& world);
+void bakeSoundsInBackground();
 std::shared_ptr<AudioClip> soundClip(World& world, const char* name);
 
 // The clips themselves (fresh each call).

@@ -84,6 +84,9 @@ GameObject& buildThug(World& world) {
 }
 }  // namespace
 
-void registerThug(World& world) { world.registerTemplate(kThugTemplate, buildThug); }
+void registerThug(World& world) {
+  world.registerTemplate(kThugTemplate, buildThug);
+  thugController();  // its shared graph built now, not in the frame the first gang is copied in
+}
 
 }  // namespace vorn::content

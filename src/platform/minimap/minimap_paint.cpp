@@ -9,15 +9,24 @@ namespace {
 
 uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// Sets `count` pixels from `p` on to `pixel`: one pixel, then what is done doubled, so a few wide
+// copies instead of one a byte (the map is repainted in every frame the hero moves).
+void fillPixels(uint8_t* p, size_t count, const uint8_t (&pixel)[4]) {
+  if (count == 0) return;
+  const size_t bytes = count * 4;
+  std::copy(pixel, pixel + 4, p);
+  for (size_t done = 4; done < bytes; done *= 2) std::copy_n(p, std::min(done, bytes - done), p + done);
+}
+
 // Blends `c` over the pixels [x0, x1] of one row.
 void fillSpan(uint8_t* row, int x0, int x1, const Color& c) {
   const uint8_t r = byte(c.r), g = byte(c.g), b = byte(c.b), a = byte(c.a);
+  if (a == 255) {
+    const uint8_t pixel[4] = {r, g, b, 255};
+    return fillPixels(row + static_cast<ptrdiff_t>(x0) * 4, static_cast<size_t>(x1 - x0 + 1), pixel);
+  }
   for (int x = x0; x <= x1; ++x) {
     uint8_t* p = row + static_cast<ptrdiff_t>(x) * 4;
-    if (a == 255) {
-      p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
-      continue;
-    }
     const float k = c.a;
     p[0] = byte(c.r * k + static_cast<float>(p[0]) / 255.0f * (1 - k));
     p[1] = byte(c.g * k + static_cast<float>(p[1]) / 255.0f * (1 - k));
@@ -55,7 +64,7 @@ void paintMinimap(const MinimapView& view, const Color& background, std::span<co
   side = std::max(1, side);
   rgba.resize(static_cast<size_t>(side) * static_cast<size_t>(side) * 4);
   const uint8_t bg[4] = {byte(background.r), byte(background.g), byte(background.b), byte(background.a)};
-  for (size_t i = 0; i < rgba.size(); i += 4) std::copy(bg, bg + 4, rgba.begin() + static_cast<ptrdiff_t>(i));
+  fillPixels(rgba.data(), rgba.size() / 4, bg);
   if (!(view.worldRadius > 0)) return;
   const float h = view.headingDeg * math::kDeg2Rad;
   const Vec2 forward{std::sin(h), std::cos(h)};

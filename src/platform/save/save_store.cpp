@@ -95,8 +95,8 @@ bool SaveStore::hasKey(std::string_view key) {
 bool SaveStore::save(std::string_view key, int kind, std::string_view value) {
   ensureOpen();
   if (watcher_) watcher_(key, decode(kind, std::string(value)));
-  // A lone statement in autocommit mode is its own transaction, committed (and with
-  // synchronous FULL, synced) before step returns.
+  // A lone statement in autocommit mode is its own transaction, committed to the log before step
+  // returns; with synchronous NORMAL the disk is synced at checkpoints, not here.
   if (st_->put.start().bind(1, key).bind(2, int64_t{kind}).bind(3, value).run()) return true;
   Log::write("Save store: could not save \"" + std::string(key) + "\": " + db_.error());
   return false;
@@ -139,6 +139,10 @@ bool SaveStore::flush() {
   return false;
 }
 
+void SaveStore::checkpoint() {
+  if (db_.isOpen() && !db_.inMemory()) db_.checkpoint();
+}
+
 void SaveStore::releaseMemory() { db_.releaseMemory(); }
 
 std::vector<std::pair<std::string, SaveValue>> SaveStore::entries() {
@@ -156,6 +160,7 @@ void install(World& world, const fs::path& dir) {
   if (!world.service<SaveStore>()) world.addService(std::make_shared<SaveStore>());
   SaveStore& store = *world.service<SaveStore>();
   if (!dir.empty()) store.open(dir);
+  world.onStage(Stage::SceneLoad, 0, [&store](World&) { store.checkpoint(); });
   world.addDumpSection("saveStore", [&store](nlohmann::json& out) {
     out = nlohmann::json::object();
     for (auto& entry : store.entries())

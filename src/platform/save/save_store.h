@@ -1,6 +1,10 @@
 // The game's key-value save store: text and boolean values by key, kept in one SQLite file in
-// the user's data folder. Every save is its own committed transaction, so a value whose save
-// returned survives a crash or a kill. It is a world service that lives across scene loads.
+// the user's data folder. Every save is its own committed transaction, written to the file's log
+// before it returns: a value whose save returned survives the game crashing or being killed. The
+// disk itself is synced only at checkpoints (flush(), a scene load, closing, and SQLite's own
+// after ten thousand pages of log), so a save never waits on it; a power cut or a system crash
+// can lose the saves made since the last one, but never half a save. It is a world service that
+// lives across scene loads.
 //
 //   SaveStore& store = SaveStore::get(world);
 //   if (store.hasKey("money")) label = *store.loadText("money");
@@ -58,11 +62,14 @@ class SaveStore {
   // The value as it was saved, of its own kind.
   std::optional<SaveValue> load(std::string_view key);
   // Writes everything through to the store file itself, its write-ahead log folded in and
-  // emptied: done when the app goes to the background, where the system may end it unasked and
-  // a backup may copy the file alone. Every save is already on disk when it returns; this makes
-  // the one file hold them all. False (logged) when a saved value is not in the file: the file
-  // could not be used this run, or the log could not be folded in.
+  // emptied, and synced: done when the app goes to the background, where the system may end it
+  // unasked and a backup may copy the file alone; every save made so far then also outlives a
+  // power cut. False (logged) when a saved value is not in the file: the file could not be used
+  // this run, or the log could not be folded in.
   bool flush();
+  // The same, where a frame's wait on the disk does not show (a scene load), and quietly: the
+  // log still holds every save when it cannot be folded in, and flush() reports that.
+  void checkpoint();
   // Gives back memory the store can fill again from its file (its page cache).
   void releaseMemory();
 

@@ -84,7 +84,7 @@ Checked checkOpened(sqlite3* db, std::string_view schema) {
   if (sqlite3_db_readonly(db, "main") == 1) return {FileVerdict::Unwritable, "the file is read-only"};
   sqlite3_busy_timeout(db, 2000);
   std::string error;
-  if (!execAll(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", error)) return byLastError(db, error);
+  if (!execAll(db, kJournalSettings, error)) return byLastError(db, error);
   sqlite3_stmt* check = nullptr;
   if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
     return byLastError(db, sqlite3_errmsg(db));

@@ -24,8 +24,15 @@ struct Checked {
   std::string why;  // for the log, when not Ready
 };
 
-// Opens `file` for reading and writing (creating it) into `db`, sets WAL with synchronous FULL,
-// runs `schema` and checks the file. `db` is left open only when the answer is Ready.
+// WAL with synchronous NORMAL: a commit is written to the log and never waits on the disk. The
+// owner checkpoints where a wait does not show; SQLite's own checkpoint, which syncs in the
+// frame of the commit that crosses it, comes only after ten thousand pages (40 MB) of log, a
+// bound for a run that saves without pause and never reaches such a moment.
+inline constexpr const char* kJournalSettings =
+    "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=10000;";
+
+// Opens `file` for reading and writing (creating it) into `db`, sets kJournalSettings, runs
+// `schema` and checks the file. `db` is left open only when the answer is Ready.
 Checked openChecked(const std::filesystem::path& file, std::string_view schema, sqlite3*& db);
 
 // Reads what `file` holds into a new database in memory (with `schema` in place) without

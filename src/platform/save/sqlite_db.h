@@ -1,6 +1,8 @@
 // Private to the save module.
-// A SQLite connection for the platform packages: opened with WAL and synchronous FULL so every
-// committed statement is on disk when it returns; only a damaged file is moved aside to a
+// A SQLite connection for the platform packages: opened with WAL and synchronous NORMAL, so every
+// committed statement is in the system's hands when it returns (it survives the process being
+// killed) and the disk is synced only at checkpoints (the owner's, and SQLite's own only after
+// ten thousand pages of log), never on a commit; only a damaged file is moved aside to a
 // timestamped backup for a fresh one, and a healthy one that cannot be written is only read.
 #pragma once
 #include <cstdint>

@@ -1,12 +1,13 @@
-// Writing the store through to its file before the app goes to the background: afterwards the
-// store file alone, copied without its log (as a backup or a device transfer copies it), holds
-// every save; where no file holds the saves, the flush says so.
+// Writing the store through to its file before the app goes to the background (or as it closes,
+// or at a scene load): afterwards the store file alone, copied without its log (as a backup or a
+// device transfer copies it), holds every save; where no file holds the saves, the flush says so.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/save/file_alone.h"
 #include "platform/save/save_store.h"
 #include "platform/save/temp_dir.h"
@@ -39,6 +40,29 @@ TEST(SaveStoreFlush, AfterAFlushTheFileAloneHoldsEverySave) {
   EXPECT_EQ(store.loadBool("Skin_Red"), true);
   ASSERT_TRUE(store.flush());
   EXPECT_EQ(moneyInCopyOfFile(dir.path()), "95");
+
+  // A clean quit closes the store without a flush: the close itself folds the log in, so the
+  // run's last saves do not rest on a log that a power cut may leave unsynced.
+  ASSERT_TRUE(store.saveText("money", "80"));
+  EXPECT_EQ(store.loadText("money"), "80");  // a read leaves no statement holding the log
+  store.close();
+  EXPECT_EQ(moneyInCopyOfFile(dir.path()), "80");
+}
+
+// A save never waits on the disk: it does not fold the log into the file as the log grows past
+// SQLite's usual thousand pages (syncing twice in that frame). A scene load, where a wait does
+// not show, does.
+TEST(SaveStoreFlush, OnlyASceneLoadFoldsTheLogIntoTheFileDuringPlay) {
+  Log::setEcho(false);
+  TempDir dir;
+  World world;
+  save::install(world, dir.path());
+  world.registerScene("Next", [](World& w) { w.createObject("Ground"); });
+  SaveStore& store = SaveStore::get(world);
+  for (int i = 1; i <= 1200; ++i) ASSERT_TRUE(store.saveText("money", std::to_string(i)));
+  EXPECT_EQ(moneyInCopyOfFile(dir.path()), std::nullopt);
+  ASSERT_TRUE(world.loadSceneNow("Next"));
+  EXPECT_EQ(moneyInCopyOfFile(dir.path()), "1200");
 }
 
 TEST(SaveStoreFlush, SaysWhetherAFileHoldsTheSaves) {

@@ -200,7 +200,7 @@ TEST_F(SaveStoreTest, FolderThatCannotBeMadeKeepsSavesInMemory) {
   EXPECT_EQ(store.loadText("money"), "3");
 }
 
-TEST_F(SaveStoreTest, UsesWalWithFullSync) {
+TEST_F(SaveStoreTest, UsesWalWithNormalSync) {
   sqlite3_stmt* q = nullptr;
   auto pragma = [&](const char* sql) {
     sqlite3_prepare_v2(store.database().handle(), sql, -1, &q, nullptr);
@@ -210,7 +210,7 @@ TEST_F(SaveStoreTest, UsesWalWithFullSync) {
     return v;
   };
   EXPECT_EQ(pragma("PRAGMA journal_mode"), "wal");
-  EXPECT_EQ(pragma("PRAGMA synchronous"), "2");  // FULL
+  EXPECT_EQ(pragma("PRAGMA synchronous"), "1");  // NORMAL: a commit never waits on the disk
 }
 
 TEST_F(SaveStoreTest, AfterAFlushTheFileAloneHoldsEverySave) {
