@@ -136,6 +136,19 @@ void Animator::take(const Transition& t) {
 
 // --- events ---
 
+// Makes fireEvents' copy its room now, so a fight's first blows do not grow it: as many
+// events as the longest clip has, each name as long as the longest at its place.
+void Animator::makeEventRoom() {
+  for (const AnimatorState& s : bound_->states())
+    for (const AnimationClip* c : s.clips()) {
+      if (!c) continue;
+      const auto& source = c->events();
+      if (eventCopy_.size() < source.size()) eventCopy_.resize(source.size());
+      for (size_t i = 0; i < source.size(); ++i) eventCopy_[i].function.reserve(source[i].function.size());
+    }
+  receivers_.reserve(gameObject().components().size());
+}
+
 void Animator::fireEvents(int state, double fromNorm, double toNorm, bool inclusive) {
   const AnimatorState& s = bound_->states()[static_cast<size_t>(state)];
   const AnimationClip* clip = s.clip.get();
