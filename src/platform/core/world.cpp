@@ -24,8 +24,8 @@ World::~World() {
 
 // ---------------------------------------------------------------- objects
 
-GameObject& World::createObject(std::string name, Transform* parent) {
-  auto obj = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+GameObject& World::createObject(std::string_view name, Transform* parent) {
+  auto obj = std::unique_ptr<GameObject>(new GameObject(*this, name));
   GameObject& ref = *obj;
   ++objectCount_;
   if (parent) {
