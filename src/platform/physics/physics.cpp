@@ -68,6 +68,11 @@ Physics::Physics(World& world) : world_(&world) {
   std::fill(std::begin(matrix_), std::end(matrix_), kAllLayers);
   scene_ = std::make_unique<physics_detail::Scene>(*this);
   scratch_ = std::make_unique<StepScratch>();
+  // Room for the hit effects of a big fight, so their particle systems coming and going do
+  // not grow the lists in the middle of it.
+  constexpr size_t kParticleSystemsRoom = 256;
+  particleSystems_.reserve(kParticleSystemsRoom);
+  scratch_->liveParticles.reserve(kParticleSystemsRoom);
 }
 
 Physics::~Physics() = default;
