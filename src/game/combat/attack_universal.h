@@ -30,7 +30,7 @@ class AttackUniversal : public Component {
  private:
   void spawnHitEffect(const Transform& target);
 
-  static constexpr size_t kHitsRoom = 8;
+  static constexpr size_t kHitsRoom = 32;  // a point inside a crowd
   std::vector<Collider*> hits_;  // reused by every check
 };
 

@@ -23,6 +23,7 @@ VORN_REGISTER_COMPONENT(GrapplingGun);
 
 void GrapplingGun::onCreate() {
   lr = gameObject().getComponent<LineRenderer>();
+  if (LineRenderer* line = lr.get()) line->positions.reserve(2);  // the web's two ends, before the first throw
   controller = gameObject().getComponentInParent<WalkerController>();
   rb = gameObject().getComponentInParent<Rigidbody>();
   // Unset by the scene: the hero is the body the model belongs to (a skin's model is built alone).

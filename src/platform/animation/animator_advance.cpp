@@ -136,16 +136,20 @@ void Animator::take(const Transition& t) {
 
 // --- events ---
 
-// Makes fireEvents' copy its room now, so a fight's first blows do not grow it: as many
-// events as the longest clip has, each name as long as the longest at its place.
-void Animator::makeEventRoom() {
-  for (const AnimatorState& s : bound_->states())
-    for (const AnimationClip* c : s.clips()) {
+// Makes the frame's working storage its room now, so a fight's first blows do not grow it:
+// fireEvents' copy as many events as the longest clip has, each name as long as the longest
+// at its place; the blend weights as many as the biggest blend.
+void Animator::makeRoom() {
+  for (const AnimatorState& s : bound_->states()) {
+    const auto clips = s.clips();
+    scratchWeights_.reserve(clips.size());
+    for (const AnimationClip* c : clips) {
       if (!c) continue;
       const auto& source = c->events();
       if (eventCopy_.size() < source.size()) eventCopy_.resize(source.size());
       for (size_t i = 0; i < source.size(); ++i) eventCopy_[i].function.reserve(source[i].function.size());
     }
+  }
   receivers_.reserve(gameObject().components().size());
 }
 
