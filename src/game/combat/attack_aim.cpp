@@ -24,22 +24,27 @@ int AttackAim::blowPlaying(float& normalizedTime) const {
 }
 
 GameObject* AttackAim::nearestEnemy() {
-  Vec3 here = transform().position();
-  GameObject* best = nullptr;
-  float bestDist = range;
-  world().findAllWithTag("Enemy", enemies_);
-  for (GameObject* model : enemies_) {
-    Transform* root = model->transform().parent();
-    if (!root) continue;
+  // Walked in place rather than listed: a list would grow as the gang does, mid-fight. One
+  // captured pointer keeps the visitor within std::function's own storage.
+  struct Nearest {
+    Vec3 here;
+    float dist;
+    GameObject* best = nullptr;
+  } n{transform().position(), range};
+  world().visit([&n](GameObject& model) {
+    if (!model.activeInHierarchy() || !model.compareTag("Enemy")) return true;
+    Transform* root = model.transform().parent();
+    if (!root) return true;
     auto* health = root->gameObject().getComponent<HealthScript>();
-    if (health && health->characterDied) continue;
-    float d = math::distance(here, root->position());
-    if (d < bestDist) {
-      bestDist = d;
-      best = &root->gameObject();
+    if (health && health->characterDied) return true;
+    float d = math::distance(n.here, root->position());
+    if (d < n.dist) {
+      n.dist = d;
+      n.best = &root->gameObject();
     }
-  }
-  return best;
+    return true;
+  });
+  return n.best;
 }
 
 void AttackAim::update() {

@@ -23,7 +23,6 @@ class AttackAim : public Component {
   int blow_ = -1;
   float blowTime_ = 0;
   ObjectRef target_;  // picked once at the start of each blow
-  std::vector<GameObject*> enemies_;  // nearestEnemy's list, kept between blows
 };
 
 }  // namespace vorn

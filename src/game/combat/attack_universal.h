@@ -13,7 +13,8 @@ class AttackUniversal : public Component {
   VORN_COMPONENT(AttackUniversal)
 
  public:
-  void onCreate() override { hits_.reserve(kHitsRoom); }  // once, not as each check finds more
+  // Room made with the point, not at its first switching on (in the middle of a fight).
+  AttackUniversal() { hits_.reserve(kHitsRoom); }
   void update() override { DetectCollision(); }
   void reflect(Reflector& r) override;
 
@@ -29,7 +30,7 @@ class AttackUniversal : public Component {
  private:
   void spawnHitEffect(const Transform& target);
 
-  static constexpr size_t kHitsRoom = 8;
+  static constexpr size_t kHitsRoom = 32;  // a point inside a crowd
   std::vector<Collider*> hits_;  // reused by every check
 };
 

@@ -23,6 +23,7 @@ VORN_REGISTER_COMPONENT(GrapplingGun);
 
 void GrapplingGun::onCreate() {
   lr = gameObject().getComponent<LineRenderer>();
+  if (LineRenderer* line = lr.get()) line->positions.reserve(2);  // the web's two ends, before the first throw
   controller = gameObject().getComponentInParent<WalkerController>();
   rb = gameObject().getComponentInParent<Rigidbody>();
   // Unset by the scene: the hero is the body the model belongs to (a skin's model is built alone).
@@ -58,8 +59,11 @@ void GrapplingGun::update() {
       a->setInteger("InAirRandomSwing", randomRange(0, 3));
     }
     StopGrapple();
-    world().findAllWithTag("WebSpots", tagged_);
-    for (GameObject* spot : tagged_) world().destroy(*spot, kSpotsLinger);
+    // A delayed destruction only lists the spot, so the walk may go on over it.
+    world().visit([this](GameObject& spot) {
+      if (spot.activeInHierarchy() && spot.compareTag("WebSpots")) world().destroy(spot, kSpotsLinger);
+      return true;
+    });
     insta = true;
   }
 }
@@ -198,19 +202,24 @@ void GrapplingGun::StopGrapple() {
 bool GrapplingGun::IsGrappling() const { return static_cast<bool>(joint); }
 
 GameObject* GrapplingGun::FindClosestEnemy(std::string_view tag) {
-  GameObject* closest = nullptr;
-  float best = std::numeric_limits<float>::infinity();
-  const Vec3 here = transform().position();
-  world().findAllWithTag(tag, tagged_);
-  for (GameObject* o : tagged_) {
-    Vec3 d = o->transform().position() - here;
+  // Walked in place: a list would grow with the tagged objects, mid-swing.
+  struct Closest {
+    std::string_view tag;
+    Vec3 here;
+    float best = std::numeric_limits<float>::infinity();
+    GameObject* found = nullptr;
+  } c{tag, transform().position()};
+  world().visit([&c](GameObject& o) {
+    if (!o.activeInHierarchy() || !o.compareTag(c.tag)) return true;
+    Vec3 d = o.transform().position() - c.here;
     float d2 = glm::dot(d, d);
-    if (d2 < best) {
-      best = d2;
-      closest = o;
+    if (d2 < c.best) {
+      c.best = d2;
+      c.found = &o;
     }
-  }
-  return closest;
+    return true;
+  });
+  return c.found;
 }
 
 void GrapplingGun::web_glide_sound() {

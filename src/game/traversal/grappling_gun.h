@@ -2,7 +2,6 @@
 // above and to the side, the hero swings from it on a spring joint, and letting go ends the swing.
 #pragma once
 #include <string_view>
-#include <vector>
 
 #include "platform/core/core.h"
 
@@ -78,7 +77,6 @@ class GrapplingGun : public Component {
   Ref<AnimationDelegate> animdel;
   bool insta = false;
   Vec3 currentGrapplePosition{0, 0, 0};
-  std::vector<GameObject*> tagged_;  // lists of tagged objects, kept between swings
 };
 
 // Whether a forward speed lies in one of the thrust bands (-5, -2) and (2, 5), ends excluded.

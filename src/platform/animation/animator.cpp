@@ -54,6 +54,7 @@ void Animator::bind() {
   for (size_t i = 0; i < params.size(); ++i)
     values_[i] = i < old.size() ? old[i] : Value{params[i].defaultFloat, params[i].defaultInt, params[i].defaultBool};
   bindBones();
+  makeRoom();
 
   // A changed controller keeps the running state when it still exists; a new one starts over.
   int keep = oldState.empty() ? -1 : controller->stateIndex(oldState);

@@ -104,6 +104,7 @@ class Animator : public Component {
   void take(const Transition& t);
   float stateLength(int state) const;
   void weights(int state, std::vector<float>& out) const;
+  void makeRoom();
   void fireEvents(int state, double fromNorm, double toNorm, bool inclusive);
   template <class InWindow>
   void fireCopied(std::span<const AnimationEvent> events, const AnimationClip& clip, int first, int last,

@@ -136,6 +136,27 @@ void Animator::take(const Transition& t) {
 
 // --- events ---
 
+// Makes the frame's working storage its room now, so a fight's first blows do not grow it:
+// fireEvents' copy as many events as the longest clip has, each name as long as the longest
+// at its place; the blend weights as many as the biggest blend.
+void Animator::makeRoom() {
+  auto roomFor = [this](const AnimationClip* c) {
+    if (!c) return;
+    const auto& source = c->events();
+    if (eventCopy_.size() < source.size()) eventCopy_.resize(source.size());
+    for (size_t i = 0; i < source.size(); ++i) eventCopy_[i].function.reserve(source[i].function.size());
+  };
+  for (const AnimatorState& s : bound_->states()) {
+    if (!s.isBlendTree()) {
+      roomFor(s.clip.get());
+      continue;
+    }
+    scratchWeights_.reserve(s.blend.children.size());
+    for (const auto& child : s.blend.children) roomFor(child.clip.get());
+  }
+  receivers_.reserve(gameObject().components().size());
+}
+
 void Animator::fireEvents(int state, double fromNorm, double toNorm, bool inclusive) {
   const AnimatorState& s = bound_->states()[static_cast<size_t>(state)];
   const AnimationClip* clip = s.clip.get();

@@ -12,7 +12,11 @@
 namespace vorn {
 
 Audio::Audio(std::unique_ptr<AudioBackend> backend)
-    : backend_(backend ? std::move(backend) : std::make_unique<SilentBackend>()) {}
+    : backend_(backend ? std::move(backend) : std::make_unique<SilentBackend>()) {
+  // Room for a fight's worth of blows sounding at once, so the first busy moment does not grow it.
+  constexpr size_t kVoicesRoom = 64;
+  voices_.reserve(kVoicesRoom);
+}
 
 Audio::~Audio() = default;
 

@@ -6,14 +6,25 @@
 
 namespace vorn {
 
-GameObject::GameObject(World& world, std::string name)
-    : world_(&world), name_(std::move(name)), transform_(*this) {
+GameObject::GameObject(World& world, std::string_view name) : world_(&world), transform_(*this) {
+  setName(name);
   id_ = detail::objectSlots().add(this);
 }
 
 GameObject::~GameObject() {
   detail::objectSlots().remove(id_);
   --world_->objectCount_;
+}
+
+// A long name is shared through the world's table (a copy of a prefab makes none); a short
+// one costs nothing to keep.
+void GameObject::setName(std::string_view n) {
+  if (n.size() <= shortName_.capacity()) {
+    shortName_.assign(n);
+    name_ = &shortName_;
+  } else {
+    name_ = &world_->names_.intern(n);
+  }
 }
 
 void GameObject::setTag(std::string_view tag) {
@@ -81,7 +92,7 @@ void GameObject::runActivationHooks(bool now) {
 }
 
 std::string GameObject::path() const {
-  std::string p = name_;
+  std::string p = name();
   for (const Transform* t = transform_.parent(); t; t = t->parent()) p = t->gameObject().name() + "/" + p;
   return p;
 }

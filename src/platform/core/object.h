@@ -23,8 +23,8 @@ class GameObject {
   HandleId handleId() const { return id_; }
   ObjectRef ref() const { return ObjectRef(id_); }
 
-  const std::string& name() const { return name_; }
-  void setName(std::string n) { name_ = std::move(n); }
+  const std::string& name() const { return *name_; }
+  void setName(std::string_view n);
   const std::string& tag() const { return tag_; }
   // Tags come from the world's tag table; an unknown tag is logged and left unchanged.
   void setTag(std::string_view tag);
@@ -107,7 +107,7 @@ class GameObject {
   friend class World;
   friend class Transform;
   friend class Component;
-  GameObject(World& world, std::string name);
+  GameObject(World& world, std::string_view name);
   void attach(std::unique_ptr<Component> c);
   void propagateActive(bool parentActive);
   void markActive(bool parentActive, std::vector<GameObject*>& changed);
@@ -123,7 +123,8 @@ class GameObject {
 
   World* world_;
   HandleId id_;
-  std::string name_;
+  std::string shortName_;    // a name std::string keeps within itself
+  const std::string* name_;  // shortName_, or a long name in the world's name table
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;

@@ -12,7 +12,18 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
-World::World() = default;
+World::World() {
+  // Room for a wave of cars leaving or a gang falling at once, so destruction's lists do not
+  // grow in the middle of play.
+  constexpr size_t kDestroyRoom = 128;
+  toDestroy_.reserve(kDestroyRoom);
+  componentsToDestroy_.reserve(kDestroyRoom);
+  delayedDestroys_.reserve(kDestroyRoom);
+  flush_.batch.reserve(kDestroyRoom);
+  flush_.comps.reserve(kDestroyRoom);
+  flush_.tops.reserve(kDestroyRoom);
+  flush_.parents.reserve(kDestroyRoom);
+}
 
 World::~World() {
   // Objects go first (their onDestroy may still talk to services), then everything else.
@@ -24,8 +35,8 @@ World::~World() {
 
 // ---------------------------------------------------------------- objects
 
-GameObject& World::createObject(std::string name, Transform* parent) {
-  auto obj = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+GameObject& World::createObject(std::string_view name, Transform* parent) {
+  auto obj = std::unique_ptr<GameObject>(new GameObject(*this, name));
   GameObject& ref = *obj;
   ++objectCount_;
   ++hierarchyVersion_;

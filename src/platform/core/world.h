@@ -28,6 +28,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/name_table.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 #include "platform/core/tags.h"
@@ -50,7 +51,7 @@ class World {
   // --- objects ---
   // A new active root object (or child of `parent`). Its components get their hooks as they
   // are added, unless a template or scene is being built.
-  GameObject& createObject(std::string name, Transform* parent = nullptr);
+  GameObject& createObject(std::string_view name, Transform* parent = nullptr);
   // Marks the object (and its subtree) for destruction at the end of this frame, or after
   // `delay` scaled seconds.
   void destroy(GameObject& obj, float delay = 0.0f);
@@ -278,6 +279,7 @@ class World {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
   };
 
+  NameTable names_;  // first, so that it outlives every object naming into it
   Time time_;
   ObjectList roots_;
   size_t objectCount_ = 0;

@@ -65,6 +65,8 @@ GroundProbe senseGround(World& world, const GameObject& obj, const Vec3& up, flo
   float r = f.radius > 0 ? f.radius * 0.9f : std::min(0.2f, std::max(f.footOffset, 0.05f));
   Vec3 c = f.center - up * (f.footOffset - r);
   thread_local std::vector<Collider*> found;
+  constexpr size_t kFoundRoom = 32;  // a foot among a crowd, made at the first probe
+  if (found.capacity() < kFoundRoom) found.reserve(kFoundRoom);
   physics->overlapSphere(c, r + reach, found, layers, QueryTriggers::Ignore);
   const Transform& self = obj.transform();
   float best = 1e30f;

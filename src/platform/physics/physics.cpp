@@ -68,6 +68,16 @@ Physics::Physics(World& world) : world_(&world) {
   std::fill(std::begin(matrix_), std::end(matrix_), kAllLayers);
   scene_ = std::make_unique<physics_detail::Scene>(*this);
   scratch_ = std::make_unique<StepScratch>();
+  // Room for the hit effects of a big fight, so their particle systems coming and going do
+  // not grow the lists in the middle of it...
+  constexpr size_t kParticleSystemsRoom = 256;
+  particleSystems_.reserve(kParticleSystemsRoom);
+  scratch_->liveParticles.reserve(kParticleSystemsRoom);
+  // And for the few joints and forces of a swing, made at its first throw.
+  constexpr size_t kJointsRoom = 8;
+  joints_.reserve(kJointsRoom);
+  forces_.reserve(kJointsRoom);
+  scratch_->joints.reserve(kJointsRoom);
 }
 
 Physics::~Physics() = default;

@@ -307,6 +307,42 @@ TEST_F(WorldTest, FindingByNameTagAndPath) {
   EXPECT_EQ(a.tag(), "Enemy");
 }
 
+// Long names are shared between objects of one name, short ones kept in the object: a rename
+// of one object must never show through another, whichever way it crosses the limit, and a
+// name outlives the caller's buffer it came from.
+TEST_F(WorldTest, RenamingOneOfTwoSameNamedObjectsLeavesTheOther) {
+  struct Case {
+    const char* name;
+    const char* renamed;
+  };
+  const Case cases[] = {
+      {"Car", "Free_Racing_Car_Red"},                     // short to long
+      {"Free_Racing_Car_Red", "Car"},                     // long to short
+      {"Free_Racing_Car_Red", "Free_Racing_Car_Yellow"},  // long to long
+      {"fifteen_chars__", "sixteen_chars___"},            // either side of the limit
+      {"sixteen_chars___", "sixteen_chars___"},           // to the same name
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " -> " + c.renamed);
+    GameObject* a;
+    {
+      std::string buffer = c.name;  // gone before the names are read
+      a = &world.createObject(buffer);
+    }
+    GameObject& b = world.createObject(std::string(c.name));
+    a->setName(std::string(c.renamed));
+    EXPECT_EQ(a->name(), c.renamed);
+    EXPECT_EQ(b.name(), c.name);
+    EXPECT_EQ(world.find(c.renamed), a);
+    if (std::string_view(c.name) != c.renamed) EXPECT_EQ(world.find(c.name), &b);
+    b.setName(c.renamed);
+    EXPECT_EQ(b.name(), c.renamed);
+    world.destroy(*a);
+    world.destroy(b);
+    world.step(0.02f);
+  }
+}
+
 TEST_F(WorldTest, OperationsByNameTakeTheirArgument) {
   GameObject& o = world.createObject("O");
   Probe& p = o.addComponent<Probe>("p");
