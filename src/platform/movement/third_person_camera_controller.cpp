@@ -33,12 +33,14 @@ float ThirdPersonCameraController::clearance(Physics& physics, const Vec3& from,
   if (!(len > 1e-4f)) return len;
   // A probe starting against something would not see it: a thinner one does.
   float r = std::max(0.0f, collisionRadius);
-  for (int i = 0; i < 4 && r > 0 && physics.checkSphere(from, r, collisionLayers, QueryTriggers::Ignore); ++i)
+  bool touching = physics.checkSphere(from, r, collisionLayers, QueryTriggers::Ignore);
+  for (int i = 0; i < 4 && r > 0 && touching; ++i) {
     r *= 0.5f;
+    touching = physics.checkSphere(from, r, collisionLayers, QueryTriggers::Ignore);
+  }
   RaycastHit hit;
-  bool blocked = physics.checkSphere(from, r, collisionLayers, QueryTriggers::Ignore)
-                     ? physics.raycast(from, along, hit, len, collisionLayers, QueryTriggers::Ignore)
-                     : physics.sphereCast(from, r, along, hit, len, collisionLayers, QueryTriggers::Ignore);
+  bool blocked = touching ? physics.raycast(from, along, hit, len, collisionLayers, QueryTriggers::Ignore)
+                          : physics.sphereCast(from, r, along, hit, len, collisionLayers, QueryTriggers::Ignore);
   return blocked ? std::min(hit.distance, len) : len;
 }
 

@@ -91,6 +91,9 @@ Scene::Scene(Physics& owner) : owner_(owner) {
   config_ = std::make_unique<btDefaultCollisionConfiguration>(poolSizes());
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
+  // New pairs are looked for once a step, tree against tree, not at each body's move: a crowd's
+  // teleported bodies each searched both trees (the city's static one too) every step.
+  broadphase_->m_deferedcollide = true;
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                      config_.get());

@@ -92,6 +92,34 @@ TEST_F(TriggersTest, DisabledComponentsGetNoReports) {
   EXPECT_EQ(moverLog->enters, 1);
 }
 
+// Placed by game code rather than moved: a jump far past the broadphase's slack box must still
+// start and end the overlap on the next step, whichever side jumps and however long it waited.
+TEST_F(TriggersTest, PlacingEitherSideIntoAndOutOfTheOtherReportsOnTheNextStep) {
+  struct Case {
+    bool moveZone;
+    int idleSteps;  // steps before the jump: long enough and Bullet files the still side away
+  } cases[] = {{false, 0}, {false, 30}, {true, 0}, {true, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "moveZone " << c.moveZone << " idle " << c.idleSteps);
+    Transform& jumper = c.moveZone ? zone.transform() : mover.transform();
+    const Vec3 home = jumper.position();
+    const Vec3 onTheOther = c.moveZone ? mover.transform().position() : zone.transform().position();
+    frames(c.idleSteps);
+    zoneLog->reset();
+    moverLog->reset();
+    jumper.setPosition(onTheOther);
+    frames(1);
+    EXPECT_EQ(zoneLog->enters, 1);
+    EXPECT_EQ(moverLog->enters, 1);
+    jumper.setPosition(home + Vec3(0, 0, 40));
+    frames(1);
+    EXPECT_EQ(zoneLog->exits, 1);
+    EXPECT_EQ(moverLog->exits, 1);
+    jumper.setPosition(home);
+    frames(1);
+  }
+}
+
 TEST_F(TriggersTest, StaticCollidersDoNotTriggerEachOther) {
   auto& wall = box("Wall", {0, 0, 0}, {1, 1, 1});
   auto& wallLog = wall.gameObject().addComponent<TriggerLog>();
