@@ -36,6 +36,7 @@ struct ColliderRec : Pooled {
   Ref<Collider> ref;
   uint64_t serial = 0;
   BodyRec* body = nullptr;  // the rigid body it moves with, or null (static)
+  bool onBodyObject = false;  // on the body's own object: nothing between them can move
   ShapeGeom geom;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;       // own object: static solids and all triggers
@@ -125,13 +126,14 @@ class Scene {
  private:
   void attach(ColliderRec& rec);
   void detach(ColliderRec& rec);
+  void setBody(ColliderRec& rec, BodyRec* b);  // the only place a record's body is set
   void buildBody(BodyRec& b);
   void destroyBody(BodyRec& b);
   void placeOwnObject(ColliderRec& rec);
   void addOwnObject(ColliderRec& rec);
   void removeOwnObject(ColliderRec& rec);
   void rebuildShape(ColliderRec& rec);
-  void syncBody(BodyRec& b);
+  void syncBody(BodyRec& b, bool layersChanged);
   // A body's collider moved on the body (a child moved or re-parented, anything rescaled):
   // put it right.
   bool onBodyChanged(const ColliderRec& rec) const;
