@@ -142,6 +142,7 @@ void Scene::add(Collider& c) {
   checkUnlocked("colliders cannot be added while the simulation steps");
   auto* rec = new ColliderRec;
   rec->collider = &c;
+  rec->transform = &c.transform();
   rec->ref = &c;
   rec->serial = c.serial();
   rec->index = colliders_.size();

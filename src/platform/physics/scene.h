@@ -33,6 +33,7 @@ struct BodyRec;
 // Records and their lists come from the core's pools: colliders come and go by the hundred.
 struct ColliderRec : Pooled {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, read here by each sync's pass
   Ref<Collider> ref;
   uint64_t serial = 0;
   BodyRec* body = nullptr;  // the rigid body it moves with, or null (static)

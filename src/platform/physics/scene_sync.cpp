@@ -35,7 +35,7 @@ void Scene::sync() {
       if (!rec->onBodyObject && onBodyChanged(*rec)) refit(*rec);
       continue;
     }
-    if (!c.transform().changedSince(rec->poseStamp)) continue;
+    if (!rec->transform->changedSince(rec->poseStamp)) continue;
     // A static collider moved (maybe rescaled, maybe re-parented under a body): follow it.
     if (ShapeGeom::of(c, c.transform().lossyScale()) == rec->geom && !bodyFor(c)) {
       placeOwnObject(*rec);
