@@ -142,6 +142,7 @@ void Scene::add(Collider& c) {
   checkUnlocked("colliders cannot be added while the simulation steps");
   auto* rec = new ColliderRec;
   rec->collider = &c;
+  rec->transform = &c.transform();
   rec->ref = &c;
   rec->serial = c.serial();
   rec->index = colliders_.size();
@@ -181,7 +182,7 @@ void Scene::rebuildShape(ColliderRec& rec) {
 
 void Scene::attach(ColliderRec& rec) {
   BodyRec* b = bodyFor(*rec.collider);
-  rec.body = b;
+  setBody(rec, b);
   rec.local = btTransform::getIdentity();
   if (b && !rec.trigger) {
     b->solids.push_back(&rec);
@@ -192,10 +193,15 @@ void Scene::attach(ColliderRec& rec) {
   addOwnObject(rec);
 }
 
+void Scene::setBody(ColliderRec& rec, BodyRec* b) {
+  rec.body = b;
+  rec.onBodyObject = b && &rec.collider->gameObject() == &b->rb->gameObject();
+}
+
 void Scene::detach(ColliderRec& rec) {
   removeOwnObject(rec);
   if (BodyRec* b = rec.body) {
-    rec.body = nullptr;
+    setBody(rec, nullptr);
     std::erase(b->triggers, &rec);
     if (std::erase(b->solids, &rec)) buildBody(*b);
   }
@@ -259,7 +265,7 @@ void Scene::add(Rigidbody& rb) {
   for (ColliderRec* rec : *adopt) {
     forgetPairs(rec->serial);
     detach(*rec);
-    rec->body = b;
+    setBody(*rec, b);
     if (rec->trigger) {
       b->triggers.push_back(rec);
       addOwnObject(*rec);
@@ -285,7 +291,7 @@ void Scene::remove(Rigidbody& rb) {
   for (ColliderRec* rec : orphans) {
     forgetPairs(rec->serial);
     removeOwnObject(*rec);
-    rec->body = nullptr;
+    setBody(*rec, nullptr);
   }
   b->solids.clear();
   b->triggers.clear();

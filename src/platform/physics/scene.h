@@ -33,9 +33,11 @@ struct BodyRec;
 // Records and their lists come from the core's pools: colliders come and go by the hundred.
 struct ColliderRec : Pooled {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, read here by each sync's pass
   Ref<Collider> ref;
   uint64_t serial = 0;
   BodyRec* body = nullptr;  // the rigid body it moves with, or null (static)
+  bool onBodyObject = false;  // on the body's own object: nothing between them can move
   ShapeGeom geom;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;       // own object: static solids and all triggers
@@ -125,13 +127,14 @@ class Scene {
  private:
   void attach(ColliderRec& rec);
   void detach(ColliderRec& rec);
+  void setBody(ColliderRec& rec, BodyRec* b);  // the only place a record's body is set
   void buildBody(BodyRec& b);
   void destroyBody(BodyRec& b);
   void placeOwnObject(ColliderRec& rec);
   void addOwnObject(ColliderRec& rec);
   void removeOwnObject(ColliderRec& rec);
   void rebuildShape(ColliderRec& rec);
-  void syncBody(BodyRec& b);
+  void syncBody(BodyRec& b, bool layersChanged);
   // A body's collider moved on the body (a child moved or re-parented, anything rescaled):
   // put it right.
   bool onBodyChanged(const ColliderRec& rec) const;

@@ -21,18 +21,21 @@ void Scene::sync() {
   if (!forceSync_ && Transform::currentStamp() == lastSyncStamp_ &&
       GameObject::layerChangeCount() == lastLayerCount_)
     return;
-  for (BodyRec* b : bodies_) syncBody(*b);
+  // Every record matched its object's layer after the last pass; unless a layer changed since,
+  // they still do, and the pass need not read each object's.
+  const bool layersChanged = GameObject::layerChangeCount() != lastLayerCount_;
+  for (BodyRec* b : bodies_) syncBody(*b, layersChanged);
   for (ColliderRec* rec : colliders_) {
     const Collider& c = *rec->collider;
-    if (c.gameObject().layer() != rec->layer) {
+    if (layersChanged && c.gameObject().layer() != rec->layer) {
       rebuildShape(*rec);
       continue;
     }
     if (rec->body) {
-      if (onBodyChanged(*rec)) refit(*rec);
+      if (!rec->onBodyObject && onBodyChanged(*rec)) refit(*rec);
       continue;
     }
-    if (!c.transform().changedSince(rec->poseStamp)) continue;
+    if (!rec->transform->changedSince(rec->poseStamp)) continue;
     // A static collider moved (maybe rescaled, maybe re-parented under a body): follow it.
     if (ShapeGeom::of(c, c.transform().lossyScale()) == rec->geom && !bodyFor(c)) {
       placeOwnObject(*rec);
@@ -45,9 +48,9 @@ void Scene::sync() {
   forceSync_ = false;
 }
 
-void Scene::syncBody(BodyRec& b) {
+void Scene::syncBody(BodyRec& b, bool layersChanged) {
   Rigidbody& rb = *b.rb;
-  if (rb.gameObject().layer() != b.layer) {
+  if (layersChanged && rb.gameObject().layer() != b.layer) {
     b.layer = rb.gameObject().layer();
     world_->removeRigidBody(b.body.get());
     world_->addRigidBody(b.body.get(), groupOf(b.layer), maskOf(b.layer));

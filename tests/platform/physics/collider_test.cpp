@@ -105,6 +105,34 @@ TEST_F(ColliderTest, LayerChangesApplyToQueriesAndCollisions) {
   EXPECT_NEAR(rb.position().y, 0.75f, 0.05f);
 }
 
+// A layer set after queries that already synced other moves, with more moves around it: on a
+// static collider and on a body's own object, queries see the new layer at once.
+TEST_F(ColliderTest, LayerSetBetweenMovesAndQueriesTakesEffectAtOnce) {
+  GameObject& mover = box("Mover", {20, 0, 0}, {1, 1, 1}).gameObject();
+  struct Case {
+    const char* name;
+    bool body;
+  };
+  const Case cases[] = {{"static", false}, {"body", true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    GameObject& o = box(k.name, {0, 0, 0}, {1, 1, 1}).gameObject();
+    if (k.body) o.addComponent<Rigidbody>().setIsKinematic(true);
+    for (int layer : {9, 0, 12}) {
+      mover.transform().setPosition({20, float(layer), 0});
+      EXPECT_TRUE(at({20, float(layer), 0}));
+      o.setLayer(layer);
+      EXPECT_TRUE(physics->checkSphere({0, 0, 0}, 0.1f, layerBit(layer)));
+      EXPECT_FALSE(physics->checkSphere({0, 0, 0}, 0.1f, ~layerBit(layer)));
+      frames(1);
+      mover.transform().setPosition({20, 0, 0});
+      EXPECT_TRUE(physics->checkSphere({0, 0, 0}, 0.1f, layerBit(layer)));
+    }
+    world.destroy(o);
+    frames(1);
+  }
+}
+
 TEST_F(ColliderTest, TriggerFlagMakesAColliderPassable) {
   auto& b = box("Box", {0, 0, 0}, {4, 1, 4});
   b.setIsTrigger(true);
