@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "alloc_counter.h"
 #include "app/window_bench_scene.h"
 #include "app/window_context.h"
 #include "content/content.h"
@@ -91,12 +92,15 @@ double peakRssMb() {
   return 0;
 }
 
-// Runs `frame` for the benchmark's iterations and reports what a rendered frame costs and holds.
+// Runs `frame` for the benchmark's iterations and reports what a rendered frame costs, allocates
+// and holds.
 template <class Frame>
 void timeFrames(benchmark::State& state, const gl::GlRenderer& renderer, Frame frame) {
+  bench::FrameAllocations allocs;
   double cpu0 = processCpuSeconds();
-  for (auto _ : state) frame();
+  for (auto _ : state) allocs.frame(frame);
   double cpu = processCpuSeconds() - cpu0;
+  allocs.report(state);
   const gl::RenderStats& s = renderer.stats();
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -19,12 +19,10 @@ Vec3 LineRenderer::getPosition(int index) const {
   return index >= 0 && index < positionCount() ? positions[static_cast<size_t>(index)] : Vec3(0);
 }
 
-std::vector<Vec3> LineRenderer::worldPositions() const {
-  if (useWorldSpace) return positions;
-  std::vector<Vec3> out;
-  out.reserve(positions.size());
+void LineRenderer::worldPositions(std::vector<Vec3>& out) const {
+  out.clear();
+  if (useWorldSpace) return out.assign(positions.begin(), positions.end());
   for (const Vec3& p : positions) out.push_back(transform().transformPoint(p));
-  return out;
 }
 
 Bounds LineRenderer::localBounds() const {

@@ -19,8 +19,8 @@ class LineRenderer : public Renderer {
   // Out-of-range indices are ignored.
   void setPosition(int index, const Vec3& p);
   Vec3 getPosition(int index) const;
-  // The points in world space.
-  std::vector<Vec3> worldPositions() const;
+  // The points in world space, into `out` (its storage kept: the effects pass asks every frame).
+  void worldPositions(std::vector<Vec3>& out) const;
 
   Bounds localBounds() const override;
   Bounds bounds() const override;

@@ -4,8 +4,7 @@
 
 namespace vorn {
 
-MipLevel halveLevel(const uint8_t* rgba, int width, int height) {
-  MipLevel out;
+void halveLevel(const uint8_t* rgba, int width, int height, MipLevel& out) {
   out.width = std::max(1, width / 2);
   out.height = std::max(1, height / 2);
   out.rgba.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4);
@@ -23,7 +22,6 @@ MipLevel halveLevel(const uint8_t* rgba, int width, int height) {
         *o = static_cast<uint8_t>(
             (at(sx, sy, c) + at(sx + dx, sy, c) + at(sx, sy + dy, c) + at(sx + dx, sy + dy, c) + 2) / 4);
     }
-  return out;
 }
 
 }  // namespace vorn

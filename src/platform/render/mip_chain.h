@@ -13,7 +13,8 @@ struct MipLevel {
   std::vector<uint8_t> rgba;  // rows from the top, 4 bytes a pixel
 };
 
-// The level below `rgba` (`width` x `height`, at least 1 x 1, and not both 1).
-MipLevel halveLevel(const uint8_t* rgba, int width, int height);
+// The level below `rgba` (`width` x `height`, at least 1 x 1, and not both 1), into `out` (its
+// storage kept: textures refreshed every few frames re-use it). `rgba` must not be out's own.
+void halveLevel(const uint8_t* rgba, int width, int height, MipLevel& out);
 
 }  // namespace vorn

@@ -31,7 +31,7 @@ void Image::visibleUv(Vec2& uvMin, Vec2& uvMax) const {
   uvMax = uv.max();
 }
 
-std::vector<Image::Piece> Image::slices(const Rect& full, float scale) const {
+Image::Pieces Image::slices(const Rect& full, float scale) const {
   const float border = std::clamp(sliceBorder, 0.0f, 0.5f);
   float corner = std::max(0.0f, cornerSize * scale);
   corner = std::min({corner, full.size.x * 0.5f, full.size.y * 0.5f});
@@ -39,13 +39,12 @@ std::vector<Image::Piece> Image::slices(const Rect& full, float scale) const {
   const float xs[4] = {full.min.x, full.min.x + corner, full.max().x - corner, full.max().x};
   const float ys[4] = {full.min.y, full.min.y + corner, full.max().y - corner, full.max().y};
   const float uvs[4] = {0, border, 1 - border, 1};
-  std::vector<Piece> out;
-  out.reserve(9);
+  Pieces out;
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       Rect r{{xs[col], ys[row]}, {xs[col + 1] - xs[col], ys[row + 1] - ys[row]}};
       if (r.size.x <= 0 || r.size.y <= 0) continue;
-      out.push_back({r, {uvs[col], uvs[row]}, {uvs[col + 1], uvs[row + 1]}});
+      out.at[out.count++] = {r, {uvs[col], uvs[row]}, {uvs[col + 1], uvs[row + 1]}};
     }
   return out;
 }

@@ -3,6 +3,7 @@
 // (rounded panels and buttons): the outer `sliceBorder` of the sprite on each side (a fraction
 // of it) is drawn `cornerSize` reference pixels wide, and the middle stretches.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,15 @@ class Image : public Component {
     Rect rect;
     Vec2 uvMin, uvMax;
   };
-  std::vector<Piece> slices(const Rect& full, float scale) const;
+  struct Pieces {
+    std::array<Piece, 9> at;
+    size_t count = 0;
+    const Piece* begin() const { return at.data(); }
+    const Piece* end() const { return at.data() + count; }
+    size_t size() const { return count; }
+    const Piece& operator[](size_t i) const { return at[i]; }
+  };
+  Pieces slices(const Rect& full, float scale) const;
 
   void reflect(Reflector& r) override;
 };

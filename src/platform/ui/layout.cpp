@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/object.h"
+#include "platform/core/scratch.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer.h"
@@ -53,11 +54,16 @@ struct Walk {
 }  // namespace
 
 void collectUi(const std::vector<Canvas*>& canvases, std::vector<UiNode>& out) {
-  std::vector<Canvas*> roots;
-  for (Canvas* c : canvases)
-    if (c->isActiveAndEnabled() && c->isRoot()) roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (Canvas* c : roots) {
+  thread_local std::vector<Canvas*> rootsHome;
+  Scratch<Canvas*> roots(rootsHome);
+  // Insertion by sorting order, keeping registration order among equals (a handful of canvases).
+  for (Canvas* c : canvases) {
+    if (!c->isActiveAndEnabled() || !c->isRoot()) continue;
+    auto at = std::upper_bound(roots->begin(), roots->end(), c,
+                               [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    roots->insert(at, c);
+  }
+  for (Canvas* c : *roots) {
     Walk w{c, c->scaleFactor(), out};
     w.visit(c->gameObject(), Rect{{0, 0}, c->size()}, 0);
   }

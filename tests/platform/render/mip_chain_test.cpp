@@ -38,7 +38,8 @@ TEST(MipChain, LevelsHalveDownToOneTexelAndAverageTheirBlocks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     std::vector<uint8_t> px = ramp(c.w, c.h);
-    MipLevel m = halveLevel(px.data(), c.w, c.h);
+    MipLevel m;
+    halveLevel(px.data(), c.w, c.h, m);
     ASSERT_EQ(m.width, c.expectW);
     ASSERT_EQ(m.height, c.expectH);
     ASSERT_EQ(m.rgba.size(), size_t(c.expectW * c.expectH * 4));
@@ -56,7 +57,9 @@ TEST(MipChain, AChainOfAnySizeEndsAtOneByOneAfterGlsLevelCount) {
     int count = 1;
     MipLevel m{w, h, px};
     while (m.width > 1 || m.height > 1) {
-      m = halveLevel(m.rgba.data(), m.width, m.height);
+      MipLevel below;
+      halveLevel(m.rgba.data(), m.width, m.height, below);
+      m = std::move(below);
       ++count;
     }
     EXPECT_EQ(count, levels);  // 1 + floor(log2(max(w, h)))

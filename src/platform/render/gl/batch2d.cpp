@@ -61,7 +61,9 @@ void Batch2D::begin(int width, int height) {
   width_ = width > 0 ? width : 1;
   height_ = height > 0 ? height : 1;
   vertices_.clear();
+  segments_.clear();
   texture_ = 0;
+  segmentStart_ = 0;
 }
 
 void Batch2D::quad(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, GLuint texture, bool alphaOnly) {
@@ -74,7 +76,7 @@ void Batch2D::quad(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, GLuint texture, b
 void Batch2D::quad(const Vec2 (&p)[4], const Vec2 (&uv)[4], Color c, GLuint texture, bool alphaOnly) {
   if (c.a <= 0.0f) return;
   if (texture != texture_) {
-    flush();
+    closeSegment();
     texture_ = texture;
   }
   float mode = alphaOnly ? 1.0f : 0.0f;
@@ -82,21 +84,35 @@ void Batch2D::quad(const Vec2 (&p)[4], const Vec2 (&uv)[4], Color c, GLuint text
     vertices_.push_back({p[k].x, p[k].y, uv[k].x, uv[k].y, c.r, c.g, c.b, c.a, mode});
 }
 
+void Batch2D::closeSegment() {
+  const size_t end = vertices_.size();
+  if (end > segmentStart_)
+    segments_.push_back({texture_, static_cast<GLint>(segmentStart_), static_cast<GLsizei>(end - segmentStart_)});
+  segmentStart_ = end;
+}
+
 void Batch2D::flush() {
-  if (vertices_.empty()) return;
+  closeSegment();
+  if (segments_.empty()) return;
   program_.use();
   program_.set("uScreen", Vec2(width_, height_));
   program_.set("uTex", 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  // One upload for all the texture runs: re-specifying the buffer for each one made the driver
+  // allocate new storage each time.
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  for (const Segment& s : segments_) {
+    glBindTexture(GL_TEXTURE_2D, s.texture);
+    glDrawArrays(GL_TRIANGLES, s.first, s.count);
+  }
   glBindVertexArray(0);
-  ++drawCalls_;
+  drawCalls_ += static_cast<int>(segments_.size());
   vertices_.clear();
+  segments_.clear();
+  segmentStart_ = 0;
 }
 
 }  // namespace vorn::gl

@@ -27,6 +27,7 @@ class Batch2D {
   void quad(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, GLuint texture, bool alphaOnly = false);
   // Four corners in order bottom-left, bottom-right, top-right, top-left.
   void quad(const Vec2 (&p)[4], const Vec2 (&uv)[4], Color c, GLuint texture, bool alphaOnly = false);
+  // Draws what was queued, one draw per run of quads sharing a texture.
   void flush();
   void end() { flush(); }
   int drawCalls() const { return drawCalls_; }
@@ -36,9 +37,18 @@ class Batch2D {
   struct Vertex {
     float x, y, u, v, r, g, b, a, mode;
   };
+  // A run of vertices sharing a texture.
+  struct Segment {
+    GLuint texture;
+    GLint first;
+    GLsizei count;
+  };
+  void closeSegment();
   Program program_;
   GLuint vao_ = 0, vbo_ = 0;
   std::vector<Vertex> vertices_;
+  std::vector<Segment> segments_;
+  size_t segmentStart_ = 0;  // first vertex of the open run
   GLuint texture_ = 0;
   int width_ = 1, height_ = 1;
   int drawCalls_ = 0;

@@ -88,7 +88,8 @@ void EffectsPass::prepare(World& world, const View& view, PreparedEffects& out) 
     if (!line || !line->isActiveAndEnabled() || line->drawsNothing()) continue;
     if (!(layerBit(line->gameObject().layer()) & view.cullingMask)) continue;
     const Color& c = line->color;
-    appendRibbon(line->worldPositions(), line->width, {c.r, c.g, c.b, c.a}, view.eye, out.lines);
+    line->worldPositions(out.linePoints);
+    appendRibbon(out.linePoints, line->width, {c.r, c.g, c.b, c.a}, view.eye, out.lines);
   }
   const Physics* physics = world.service<Physics>();
   if (!physics) return;

@@ -38,6 +38,7 @@ struct PreparedEffects {
   Vec2 fog{0, 0};
   Vec2 nearFar{0.3f, 1000.0f};  // the camera's clip planes
   std::vector<EffectVertex> lines, particles;
+  std::vector<Vec3> linePoints;  // one line's points in world space, kept for the next
 };
 
 class EffectsPass {

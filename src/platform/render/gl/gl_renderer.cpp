@@ -65,7 +65,7 @@ void GlRenderer::prepare(World& world, int width, int height) {
   width_ = width;
   height_ = height;
   scene_.collect(world, textures_);
-  std::vector<Camera*> active = VisibilitySystem::of(world).activeCameras();
+  const std::vector<Camera*>& active = VisibilitySystem::of(world).activeCameras();
   cameras_.resize(active.size());
   for (size_t i = 0; i < active.size(); ++i) {
     Camera* cam = active[i];

@@ -79,7 +79,8 @@ void ScenePass::collect(World& world, TextureCache& textures) {
   lowest_ = std::numeric_limits<float>::max();
   for (Batch& b : batches_) b.items.clear();
   // A city names a handful of textures thousands of times: look each name up once a frame.
-  std::vector<std::pair<const std::string*, GLuint>> looked;
+  std::vector<std::pair<const std::string*, GLuint>>& looked = looked_;
+  looked.clear();
   auto textureOf = [&](const std::string& name) {
     for (auto& [n, id] : looked)
       if (*n == name) return id;

@@ -111,6 +111,7 @@ class ScenePass {
     size_t operator()(const BatchKey& k) const { return std::hash<uint64_t>()(k.look) ^ static_cast<size_t>(k.drawOrder) * 0x9e3779b9u; }
   };
   std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex_;
+  std::vector<std::pair<const std::string*, GLuint>> looked_;  // collect's texture names, kept
   std::vector<size_t> batchOrder_;  // batches by draw order
   struct Kept {
     float distance;

@@ -15,26 +15,23 @@ bool Fonts::load(std::string& error) {
   return regular.load(dir + "/DejaVuSans.ttf", error) && bold.load(dir + "/DejaVuSans-Bold.ttf", error);
 }
 
-namespace {
-
-void finishLine(std::vector<TextPainter::Line>& lines, TextPainter::Line& line, float fallbackPx,
-                const Font& f) {
+void TextPainter::finishLine(Line& line, float fallbackPx, const Font& f) {
   if (line.height <= 0) {
     line.ascent = f.ascent(fallbackPx);
     line.height = f.lineHeight(fallbackPx);
   }
-  lines.push_back(std::move(line));
-  line = {};
+  line.end = glyphs_.size();
+  lines_.push_back(line);
+  line = Line{glyphs_.size(), glyphs_.size()};
 }
 
-}  // namespace
-
-std::vector<TextPainter::Line> TextPainter::layout(const std::vector<TextRun>& runs, float scale,
-                                                   float maxWidth, bool forceBold) {
-  std::vector<Line> lines;
+const std::vector<TextPainter::Line>& TextPainter::layout(const std::vector<TextRun>& runs, float scale,
+                                                          float maxWidth, bool forceBold) {
+  glyphs_.clear();
+  lines_.clear();
   Line line;
   float lastPx = runs.empty() ? 14.0f * scale : static_cast<float>(runs.front().size) * scale;
-  size_t lastSpace = std::string::npos;  // index in line.glyphs of the last space
+  size_t lastSpace = std::string::npos;  // index in glyphs_ of the line's last space
   for (const TextRun& run : runs) {
     const Font& font = (run.bold || forceBold) ? fonts_.bold : fonts_.regular;
     float px = std::max(1.0f, static_cast<float>(run.size) * scale);
@@ -43,37 +40,36 @@ std::vector<TextPainter::Line> TextPainter::layout(const std::vector<TextRun>& r
       uint32_t cp = nextCodepoint(run.text, i);
       if (cp == '\r') continue;
       if (cp == '\n') {
-        finishLine(lines, line, px, font);
+        finishLine(line, px, font);
         lastSpace = std::string::npos;
         continue;
       }
       Glyph g{cp, &font, px, run.color, font.advance(cp, px)};
-      if (cp == ' ') lastSpace = line.glyphs.size();
-      line.glyphs.push_back(g);
+      if (cp == ' ') lastSpace = glyphs_.size();
+      glyphs_.push_back(g);
       line.width += g.advance;
       line.ascent = std::max(line.ascent, font.ascent(px));
       line.height = std::max(line.height, font.lineHeight(px));
       if (maxWidth > 0 && line.width > maxWidth && lastSpace != std::string::npos && cp != ' ') {
-        // Break at the last space: the rest moves down to a new line.
-        Line next;
-        for (size_t k = lastSpace + 1; k < line.glyphs.size(); ++k) {
-          const Glyph& m = line.glyphs[k];
-          next.glyphs.push_back(m);
+        // Break at the last space: the rest moves down to a new line (the space stays out of both).
+        Line next{lastSpace + 1, lastSpace + 1};
+        for (size_t k = next.first; k < glyphs_.size(); ++k) {
+          const Glyph& m = glyphs_[k];
           next.width += m.advance;
           next.ascent = std::max(next.ascent, m.font->ascent(m.px));
           next.height = std::max(next.height, m.font->lineHeight(m.px));
         }
-        line.glyphs.resize(lastSpace);
+        line.end = lastSpace;
         line.width = 0;
-        for (const Glyph& m : line.glyphs) line.width += m.advance;
-        lines.push_back(std::move(line));
-        line = std::move(next);
+        for (size_t k = line.first; k < line.end; ++k) line.width += glyphs_[k].advance;
+        lines_.push_back(line);
+        line = next;
         lastSpace = std::string::npos;
       }
     }
   }
-  if (!line.glyphs.empty() || lines.empty()) finishLine(lines, line, lastPx, fonts_.regular);
-  return lines;
+  if (glyphs_.size() > line.first || lines_.empty()) finishLine(line, lastPx, fonts_.regular);
+  return lines_;
 }
 
 Vec2 TextPainter::measure(const std::vector<TextRun>& runs, float scale, bool forceBold) {
@@ -87,7 +83,7 @@ Vec2 TextPainter::measure(const std::vector<TextRun>& runs, float scale, bool fo
 
 void TextPainter::draw(Batch2D& batch, const std::vector<TextRun>& runs, const Rect& rect, TextAnchor anchor,
                        float scale, bool wrap, bool forceBold) {
-  std::vector<Line> lines = layout(runs, scale, wrap ? rect.size.x + 0.5f : 0, forceBold);
+  const std::vector<Line>& lines = layout(runs, scale, wrap ? rect.size.x + 0.5f : 0, forceBold);
   float total = 0;
   for (const Line& l : lines) total += l.height;
   // Top of the block, in y-up pixels.
@@ -95,7 +91,8 @@ void TextPainter::draw(Batch2D& batch, const std::vector<TextRun>& runs, const R
   for (const Line& l : lines) {
     float baseline = top - l.ascent;
     float pen = rect.min.x + (rect.size.x - l.width) * anchorX(anchor);
-    for (const Glyph& g : l.glyphs) {
+    for (size_t k = l.first; k < l.end; ++k) {
+      const Glyph& g = glyphs_[k];
       if (g.cp != ' ') {
         GlyphQuad q = g.font->quad(g.cp, g.px, 0);
         // Glyph quads are y-down from the baseline.

@@ -37,16 +37,21 @@ class TextPainter {
     Color color;
     float advance;
   };
+  // Glyphs [first, end) of the painter's kept glyph list.
   struct Line {
-    std::vector<Glyph> glyphs;
+    size_t first = 0, end = 0;
     float width = 0;
     float ascent = 0;
     float height = 0;
   };
 
  private:
-  std::vector<Line> layout(const std::vector<TextRun>& runs, float scale, float maxWidth, bool forceBold);
+  // Lays the runs out into glyphs_ and lines_ (kept: text is laid out every frame).
+  const std::vector<Line>& layout(const std::vector<TextRun>& runs, float scale, float maxWidth, bool forceBold);
+  void finishLine(Line& line, float fallbackPx, const Font& f);
   Fonts& fonts_;
+  std::vector<Glyph> glyphs_;
+  std::vector<Line> lines_;
 };
 
 }  // namespace vorn::gl

@@ -9,6 +9,7 @@
 #include "platform/core/fwd.h"
 #include "platform/math/math.h"
 #include "platform/render/gl/gl.h"
+#include "platform/render/mip_chain.h"
 #include "platform/render/texture.h"
 
 namespace vorn::gl {
@@ -27,7 +28,7 @@ class TextureCache {
   GLuint find(World& world, const std::string& name);
   GLuint get(const std::shared_ptr<Texture>& t);
 
-  static GLuint upload(const Texture& t, bool repeat);
+  GLuint upload(const Texture& t, bool repeat);
 
   // GPU copies held now, and freeing those whose texture is gone (nothing uses it any more);
   // returns how many went.
@@ -40,7 +41,11 @@ class TextureCache {
     std::weak_ptr<Texture> texture;
     GLuint id = 0;
     uint64_t version = 0;
+    int width = 0, height = 0;
   };
+  // Every level of `t` into the bound texture: new storage when `fresh`, else over the old.
+  void writeLevels(const Texture& t, bool fresh);
+  MipLevel levels_[2];
   std::unordered_map<const Texture*, Entry> entries_;
   GLuint white_ = 0;
 };

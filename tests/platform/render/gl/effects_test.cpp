@@ -46,6 +46,27 @@ TEST_F(TextTest, MeasuresRunsLinesAndSizes) {
   EXPECT_GT(text.measure({bold}, 1.0f).x, one.x);  // the bold face is wider
 }
 
+// One painter lays out every text of a frame: what it laid out before must not show in the next.
+TEST_F(TextTest, EachLayoutStartsAfresh) {
+  Fonts fonts;
+  std::string error;
+  ASSERT_TRUE(fonts.load(error)) << error;
+  const std::vector<std::vector<TextRun>> texts = {
+      {{"Mission\nPassed\nand more", true, {1, 1, 1, 1}, 30}},
+      {{"Go", false, {1, 1, 1, 1}, 20}},
+      {},
+      {{"a\n", false, {1, 1, 1, 1}, 20}, {"bc", true, {1, 1, 1, 1}, 10}},
+  };
+  TextPainter shared(fonts);
+  for (const auto& runs : texts) shared.measure(runs, 1.0f);
+  for (const auto& runs : texts) {
+    TextPainter fresh(fonts);
+    Vec2 want = fresh.measure(runs, 1.0f);
+    shared.measure(texts.front(), 1.0f);
+    EXPECT_EQ(shared.measure(runs, 1.0f), want);
+  }
+}
+
 TEST_F(TextTest, MissingFontNamesThePath) {
   setenv("VORN_FONT_DIR", "/no/such/dir", 1);
   Fonts fonts;
