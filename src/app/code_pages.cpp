@@ -1,6 +1,6 @@
 #include "app/code_pages.h"
 
-#ifdef __linux__
+#if defined(__linux__) && !defined(__ANDROID__)
 #include <sys/mman.h>
 
 #include <cstdio>
@@ -9,7 +9,7 @@
 
 namespace vorn {
 
-#ifdef __linux__
+#if defined(__linux__) && !defined(__ANDROID__)
 namespace {
 
 struct Mapping {

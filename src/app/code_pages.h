@@ -10,7 +10,9 @@ namespace vorn {
 // program's and the libraries' code); whatever still runs is mapped again on its first use from
 // the page cache, without a read from disk. Mappings holding pages of their own (code patched in
 // memory, a debugger's breakpoints) are left alone, as unmapping would lose those changes.
-// Returns the resident kilobytes let go (0 where the system offers no such thing).
+// Returns the resident kilobytes let go (0 where the system offers no such thing). Desktop Linux
+// only: a phone's GPU driver brings no such compiler, and its system reclaims clean code pages
+// itself when memory runs short, so reading every mapping there would only cost start-up time.
 size_t releaseCodePages();
 
 }  // namespace vorn

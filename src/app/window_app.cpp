@@ -6,7 +6,6 @@
 
 #include "app/app_events.h"
 #include "app/code_pages.h"
-#include "app/code_pages.h"
 #include "app/dump.h"
 #include "app/phone_setup.h"
 #include "app/screenshot.h"
