@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/animation/clip.h"
+#include "platform/core/string_hash.h"
 #include "platform/math/math.h"
 
 namespace vorn {
@@ -177,11 +178,7 @@ class AnimatorController {
   int resolveState(std::string_view name, std::string_view user) const;
   void resolveTransition(Transition& t) const;
 
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-  };
-  using Index = std::unordered_map<std::string, int, Hash, std::equal_to<>>;
+  using Index = std::unordered_map<std::string, int, StringHash, std::equal_to<>>;
 
   std::string name_;
   std::vector<AnimatorParameter> parameters_;

@@ -31,6 +31,7 @@
 #include "platform/core/name_table.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
+#include "platform/core/string_hash.h"
 #include "platform/core/tags.h"
 #include "platform/core/time.h"
 
@@ -274,11 +275,6 @@ class World {
   void deactivateComponent(Component& c);
   bool building() const { return buildDepth_ > 0; }
   void releaseHeld();
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-  };
-
   NameTable names_;  // first, so that it outlives every object naming into it
   Time time_;
   ObjectList roots_;
@@ -308,8 +304,8 @@ class World {
   uint64_t routineSeq_ = 0;
   std::vector<StageEntry> stages_[static_cast<int>(Stage::kCount)];
   int stageSeq_ = 0;
-  std::unordered_map<std::string, TemplateBuilder, NameHash, std::equal_to<>> templates_;
-  std::unordered_map<std::string, SceneBuilder, NameHash, std::equal_to<>> scenes_;
+  std::unordered_map<std::string, TemplateBuilder, StringHash, std::equal_to<>> templates_;
+  std::unordered_map<std::string, SceneBuilder, StringHash, std::equal_to<>> scenes_;
   mutable std::unordered_map<AssetKey, AssetEntry, AssetKeyHash, AssetKeyEqual> assets_;  // loaded on first use
   std::vector<std::pair<int, ResourceCache>> resourceCaches_;
   int resourceCacheSeq_ = 0;
