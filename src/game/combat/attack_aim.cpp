@@ -23,28 +23,24 @@ int AttackAim::blowPlaying(float& normalizedTime) const {
   return -1;
 }
 
-GameObject* AttackAim::nearestEnemy() {
-  // Walked in place rather than listed: a list would grow as the gang does, mid-fight. One
-  // captured pointer keeps the visitor within std::function's own storage.
-  struct Nearest {
-    Vec3 here;
-    float dist;
-    GameObject* best = nullptr;
-  } n{transform().position(), range};
-  world().visit([&n](GameObject& model) {
-    if (!model.activeInHierarchy() || !model.compareTag("Enemy")) return true;
+GameObject* AttackAim::nearestEnemy() const {
+  // Walked in place rather than listed: a list would grow as the gang does, mid-fight.
+  const Vec3 here = transform().position();
+  GameObject* best = nullptr;
+  float bestDist = range;
+  world().forEachWithTag("Enemy", [&](GameObject& model) {
     Transform* root = model.transform().parent();
     if (!root) return true;
     auto* health = root->gameObject().getComponent<HealthScript>();
     if (health && health->characterDied) return true;
-    float d = math::distance(n.here, root->position());
-    if (d < n.dist) {
-      n.dist = d;
-      n.best = &root->gameObject();
+    float d = math::distance(here, root->position());
+    if (d < bestDist) {
+      bestDist = d;
+      best = &root->gameObject();
     }
     return true;
   });
-  return n.best;
+  return best;
 }
 
 void AttackAim::update() {

@@ -18,7 +18,7 @@ class AttackAim : public Component {
  private:
   // The blow playing now, or -1; and how far into it.
   int blowPlaying(float& normalizedTime) const;
-  GameObject* nearestEnemy();
+  GameObject* nearestEnemy() const;
 
   int blow_ = -1;
   float blowTime_ = 0;

@@ -60,8 +60,8 @@ void GrapplingGun::update() {
     }
     StopGrapple();
     // A delayed destruction only lists the spot, so the walk may go on over it.
-    world().visit([this](GameObject& spot) {
-      if (spot.activeInHierarchy() && spot.compareTag("WebSpots")) world().destroy(spot, kSpotsLinger);
+    world().forEachWithTag("WebSpots", [this](GameObject& spot) {
+      world().destroy(spot, kSpotsLinger);
       return true;
     });
     insta = true;
@@ -201,25 +201,21 @@ void GrapplingGun::StopGrapple() {
 
 bool GrapplingGun::IsGrappling() const { return static_cast<bool>(joint); }
 
-GameObject* GrapplingGun::FindClosestEnemy(std::string_view tag) {
+GameObject* GrapplingGun::FindClosestEnemy(std::string_view tag) const {
   // Walked in place: a list would grow with the tagged objects, mid-swing.
-  struct Closest {
-    std::string_view tag;
-    Vec3 here;
-    float best = std::numeric_limits<float>::infinity();
-    GameObject* found = nullptr;
-  } c{tag, transform().position()};
-  world().visit([&c](GameObject& o) {
-    if (!o.activeInHierarchy() || !o.compareTag(c.tag)) return true;
-    Vec3 d = o.transform().position() - c.here;
+  const Vec3 here = transform().position();
+  GameObject* closest = nullptr;
+  float best = std::numeric_limits<float>::infinity();
+  world().forEachWithTag(tag, [&](GameObject& o) {
+    Vec3 d = o.transform().position() - here;
     float d2 = glm::dot(d, d);
-    if (d2 < c.best) {
-      c.best = d2;
-      c.found = &o;
+    if (d2 < best) {
+      best = d2;
+      closest = &o;
     }
     return true;
   });
-  return c.found;
+  return closest;
 }
 
 void GrapplingGun::web_glide_sound() {

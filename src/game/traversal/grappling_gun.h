@@ -45,7 +45,7 @@ class GrapplingGun : public Component {
   bool IsGrappling() const;
   Vec3 GetGrapplePoint() const { return grapplePoint; }
   // Of the objects carrying `tag`, the nearest to this one (the first found on a tie); null for none.
-  GameObject* FindClosestEnemy(std::string_view tag);
+  GameObject* FindClosestEnemy(std::string_view tag) const;
   void web_glide_sound();
 
   uint32_t whatIsGrappleable = 0;

@@ -254,16 +254,11 @@ GameObject* World::findWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  findAllWithTag(tag, out);
-  return out;
-}
-
-void World::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
-  out.clear();
-  visit([&](GameObject& o) {
-    if (o.activeInHierarchy() && o.tag() == tag) out.push_back(&o);
+  forEachWithTag(tag, [&out](GameObject& o) {
+    out.push_back(&o);
     return true;
   });
+  return out;
 }
 
 GameObject* World::findPath(std::string_view path) const {

@@ -69,8 +69,12 @@ class World {
   GameObject* find(std::string_view name) const;  // first active object with the name
   GameObject* findWithTag(std::string_view tag) const;  // first active with the tag
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
-  // The same into `out` (cleared first), for a caller that keeps the storage between frames.
-  void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+  // Each active object with the tag, walked in place (what a frame asks for makes no list);
+  // `fn` returns false to stop. `fn` may destroy the object it is given.
+  template <class F>
+  void forEachWithTag(std::string_view tag, F&& fn) const {
+    visit([&tag, &fn](GameObject& o) { return !(o.activeInHierarchy() && o.tag() == tag) || fn(o); });
+  }
   // Script paths: "A/B/C" from a root, "#Tag", or a bare name (active objects first).
   GameObject* findPath(std::string_view path) const;
   template <class T>

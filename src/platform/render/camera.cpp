@@ -82,8 +82,7 @@ Ray Camera::screenPointToRay(const Vec2& s) const {
 Camera* Camera::main(World& world) {
   // Walked in place: asked every frame, it builds no lists.
   Camera* found = nullptr;
-  world.visit([&](GameObject& o) {
-    if (!o.activeInHierarchy() || o.tag() != "MainCamera") return true;
+  world.forEachWithTag("MainCamera", [&](GameObject& o) {
     for (auto& comp : o.components())
       if (auto* c = dynamic_cast<Camera*>(comp.get()); c && !c->destroyed() && c->isActiveAndEnabled()) {
         found = c;
