@@ -68,8 +68,8 @@ void EnemyMovement::lookAtfix() {
   GameObject* hero = playerTarget.get();
   if (!hero) return;
   Vec3 dir = hero->transform().position() - transform().position();
-  float yaw = math::eulerAngles(math::lookRotation(dir, math::kUp)).y;
-  float roll = transform().eulerAngles().z;
+  float yaw = math::yawAngle(math::lookRotation(dir, math::kUp));
+  float roll = math::rollAngle(transform().rotation());
   transform().setEulerAngles(Vec3(0, yaw, roll));
 }
 

@@ -26,26 +26,36 @@ Quat angleAxis(float angleDeg, const Vec3& axis) {
   return glm::angleAxis(angleDeg * kDeg2Rad, n);
 }
 
+// The axes are unit vectors already: no normalising (it would give back the same bits).
 Quat euler(float x, float y, float z) {
-  return angleAxis(y, kUp) * angleAxis(x, kRight) * angleAxis(z, kForward);
+  return glm::angleAxis(y * kDeg2Rad, kUp) * glm::angleAxis(x * kDeg2Rad, kRight) *
+         glm::angleAxis(z * kDeg2Rad, kForward);
 }
 
-Vec3 eulerAngles(const Quat& q) {
+namespace {
+// q's basis and its pitch's sine: what each Euler angle is read from.
+struct EulerBasis {
+  Vec3 r, u, f;
+  float sx;
+  bool pole;  // looking straight up or down: roll and yaw share an axis; all of it goes in yaw
+};
+
+EulerBasis eulerBasis(const Quat& q) {
   Mat3 m = glm::mat3_cast(glm::normalize(q));
-  const Vec3 r = m[0], u = m[1], f = m[2];
-  float sx = std::clamp(-f.y, -1.0f, 1.0f);
-  float x = std::asin(sx);
-  float y, z;
-  if (std::abs(sx) > 0.99999f) {
-    // Looking straight up or down: roll and yaw share an axis; put it all in yaw.
-    z = 0.0f;
-    y = std::atan2(-r.z, r.x);
-  } else {
-    y = std::atan2(f.x, f.z);
-    z = std::atan2(r.y, u.y);
-  }
-  return Vec3(wrap360(x * kRad2Deg), wrap360(y * kRad2Deg), wrap360(z * kRad2Deg));
+  float sx = std::clamp(-m[2].y, -1.0f, 1.0f);
+  return {m[0], m[1], m[2], sx, std::abs(sx) > 0.99999f};
 }
+
+float yawOf(const EulerBasis& b) { return b.pole ? std::atan2(-b.r.z, b.r.x) : std::atan2(b.f.x, b.f.z); }
+float rollOf(const EulerBasis& b) { return b.pole ? 0.0f : std::atan2(b.r.y, b.u.y); }
+}  // namespace
+
+Vec3 eulerAngles(const Quat& q) {
+  const EulerBasis b = eulerBasis(q);
+  return Vec3(wrap360(std::asin(b.sx) * kRad2Deg), wrap360(yawOf(b) * kRad2Deg), wrap360(rollOf(b) * kRad2Deg));
+}
+float yawAngle(const Quat& q) { return wrap360(yawOf(eulerBasis(q)) * kRad2Deg); }
+float rollAngle(const Quat& q) { return wrap360(rollOf(eulerBasis(q)) * kRad2Deg); }
 
 Quat lookRotation(const Vec3& forward, const Vec3& up) {
   Vec3 f = normalizeSafe(forward);

@@ -42,6 +42,9 @@ Quat euler(float x, float y, float z);
 inline Quat euler(const Vec3& e) { return euler(e.x, e.y, e.z); }
 // The Euler angles (degrees, each in 0..360) that `euler` turns back into q.
 Vec3 eulerAngles(const Quat& q);
+// eulerAngles(q).y and .z alone, to the bit, without working out the other angles.
+float yawAngle(const Quat& q);
+float rollAngle(const Quat& q);
 // Rotation of `angleDeg` about `axis` (normalised here).
 Quat angleAxis(float angleDeg, const Vec3& axis);
 // +Z onto forward, +Y as close to up as possible; a zero forward gives the identity.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace vorn::math {
 namespace {
 
@@ -38,6 +42,35 @@ TEST(Euler, ReadsBackInZeroTo360) {
   // Straight down keeps the yaw.
   Quat down = euler(90, 30, 0);
   expectVec(eulerAngles(down) , Vec3(90, 30, 0), 0.05f);
+}
+
+// The single angles are read off the same basis as all three: any other arithmetic shows in the
+// last bit, and the enemies' facing (and every dump of it) would drift from before.
+TEST(Euler, SingleAnglesAreTheTriplesComponentsToTheBit) {
+  const Quat cases[] = {
+      euler(10, 20, 30),     euler(350, 270, 5),  euler(0, 180, 0),   euler(0, -90, 0),
+      euler(90, 30, 0),      euler(-90, 200, 40),  // the poles: roll folded into yaw
+      euler(89.9995f, 10, 20),                    // just inside the pole's threshold
+      lookRotation(Vec3(-3, 0.5f, -0.01f)),       lookRotation(Vec3(0, -1, 1e-4f)),
+      Quat(-0.3f, 0.1f, 0.9f, -0.2f),             // not unit length, negative w
+      Quat(1, 0, 0, 0),                           Quat(0, 0, 1, 0),
+  };
+  auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  for (const Quat& q : cases) {
+    const Vec3 all = eulerAngles(q);
+    EXPECT_EQ(bits(yawAngle(q)), bits(all.y)) << all.y;
+    EXPECT_EQ(bits(rollAngle(q)), bits(all.z)) << all.z;
+  }
+}
+
+// euler() skips normalising its axes, which are unit already: the same bits as the general
+// angleAxis, which normalises.
+TEST(Euler, MatchesTheProductOfItsThreeTurnsToTheBit) {
+  const Vec3 cases[] = {{0, 0, 0}, {10, 20, 30}, {-45, 181, 359}, {90, -90, 0.001f}, {0, 1e-6f, -720}};
+  auto same = [](const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; };
+  for (const Vec3& e : cases)
+    EXPECT_TRUE(same(euler(e), angleAxis(e.y, kUp) * angleAxis(e.x, kRight) * angleAxis(e.z, kForward)))
+        << e.x << " " << e.y << " " << e.z;
 }
 
 TEST(LookRotation, MapsForwardAndKeepsUp) {
