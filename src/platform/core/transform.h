@@ -92,17 +92,19 @@ class Transform {
   // Brings the kept world matrix and the newest stamp up the chain up to date.
   void refresh() const;
 
+  // What marking a subtree and `changedSince` read sits beside the list of children, so a walk
+  // of a rig reads one cache line per bone.
   GameObject* owner_;
   Transform* parent_ = nullptr;
   ObjectList children_;
+  mutable bool dirty_ = true;         // worldMatrix_ and worldStamp_ wait to be made again
+  uint64_t stamp_ = 0;
+  mutable uint64_t worldStamp_ = 0;  // the newest stamp of this transform and its ancestors
+  uint64_t departureStamp_ = 0;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
-  uint64_t stamp_ = 0;
-  uint64_t departureStamp_ = 0;
   mutable Mat4 worldMatrix_{1.0f};
-  mutable uint64_t worldStamp_ = 0;  // the newest stamp of this transform and its ancestors
-  mutable bool dirty_ = true;         // worldMatrix_ and worldStamp_ wait to be made again
 };
 
 }  // namespace vorn

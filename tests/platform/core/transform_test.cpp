@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "platform/core/core.h"
 
 namespace vorn {
@@ -99,6 +102,63 @@ TEST(Transform, TheKeptWorldMatrixFollowsEveryChangeUpTheChain) {
     s.change(a, b, other);
     expectVec(worldOfC(), s.expected);
     expectVec(c.transform().position(), s.expected);
+  }
+}
+
+// Marking stops at a transform already marked, as everything below a marked one is: a clean
+// matrix left under a marked one would stay stale. A rig is changed in the orders a frame does
+// (a bone posed before or after its root moves, matrices asked in between); its kept matrices
+// must then be those of a twin given the same changes and asked only at the end, to the bit.
+TEST(Transform, AMarkedSubtreeUnderARigRefreshesEveryDescendant) {
+  // root, hips, spine, head, arm, hand, leg, and a part on the hand
+  constexpr int kParent[] = {-1, 0, 1, 2, 2, 4, 1, 5};
+  constexpr int kCount = 8;
+  struct Op {
+    char kind;  // 'a' asks a matrix, 'm' moves, 't' turns, 'g' grows
+    int node;
+  };
+  const struct {
+    const char* what;
+    std::vector<Op> ops;
+  } scripts[] = {
+      {"the root moved after a deep part was asked", {{'a', 7}, {'m', 0}, {'a', 3}}},
+      {"a bone turned, then its parent, then the root", {{'t', 4}, {'t', 2}, {'m', 0}}},
+      {"a leaf asked between a bone's turn and the root's move", {{'t', 2}, {'a', 5}, {'m', 0}, {'t', 4}}},
+      {"the root first, then bones below it, asked in between", {{'m', 0}, {'a', 3}, {'t', 4}, {'a', 7}, {'t', 1}}},
+      {"a side branch asked, then the bone above both branches grown", {{'a', 6}, {'t', 3}, {'g', 1}, {'a', 7}}},
+      {"only the part on the hand turned, twice, asked between", {{'t', 7}, {'a', 7}, {'t', 7}}},
+  };
+  World w;
+  auto build = [&] {
+    std::vector<Transform*> rig;
+    for (int i = 0; i < kCount; ++i) {
+      Transform* parent = kParent[i] < 0 ? nullptr : rig[static_cast<size_t>(kParent[i])];
+      Transform& t = w.createObject("Bone", parent).transform();
+      t.setLocalPosition(Vec3(0.1f * float(i), 0.3f, -0.05f * float(i)));
+      t.setLocalRotation(math::euler(7.0f * float(i), 3.0f, -2.0f * float(i)));
+      rig.push_back(&t);
+    }
+    return rig;
+  };
+  for (const auto& script : scripts) {
+    SCOPED_TRACE(script.what);
+    std::vector<Transform*> asked = build(), twin = build();
+    for (Transform* t : asked) t->localToWorldMatrix();  // a frame drawn: everything kept
+    int step = 0;
+    for (const Op& op : script.ops) {
+      const float k = 1.0f + float(++step);
+      for (Transform* t : {asked[static_cast<size_t>(op.node)], twin[static_cast<size_t>(op.node)]}) {
+        if (op.kind == 'm') t->setLocalPosition(t->localPosition() + Vec3(k, 0, -0.5f * k));
+        if (op.kind == 't') t->setLocalRotation(t->localRotation() * math::euler(0, 11.0f * k, 5));
+        if (op.kind == 'g') t->setLocalScale(Vec3(1.0f + 0.1f * k));
+        if (op.kind == 'a' && t == asked[static_cast<size_t>(op.node)]) t->localToWorldMatrix();
+      }
+    }
+    for (int i = 0; i < kCount; ++i)
+      EXPECT_EQ(std::memcmp(&asked[static_cast<size_t>(i)]->localToWorldMatrix(),
+                            &twin[static_cast<size_t>(i)]->localToWorldMatrix(), sizeof(Mat4)),
+                0)
+          << "bone " << i;
   }
 }
 
