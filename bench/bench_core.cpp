@@ -1,5 +1,9 @@
-// Engine core costs: a frame over many live components, and template copies made and destroyed.
+// Engine core costs: a frame over many live components, template copies made and destroyed, and
+// a crowd of rigs turned, posed and asked for their world matrices.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
 
 #include "platform/core/core.h"
 
@@ -48,6 +52,61 @@ void BM_CopyAndDestroyTemplates(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CopyAndDestroyTemplates)->Unit(benchmark::kMillisecond);
+
+// 200 rigs shaped as the fighters are (a root, a model, 17 bones, 24 parts on them, 8 more
+// objects), each frame: the root turned and moved (a script's look and the physics' write-back),
+// every bone given a new rotation (the animator), then every object's world matrix asked for
+// (the renderers' bounds). What marking, stamping and making matrices cost a moving character.
+void BM_RigsTurnedPosedAndAsked(benchmark::State& state) {
+  Log::setEcho(false);
+  World world;
+  constexpr int kRigs = 200;
+  // parent index of each bone in the rig's bone list (-1: the model)
+  constexpr int kBoneParent[17] = {-1, 0, 1, 2, 3, 2, 5, 6, 2, 8, 9, 0, 11, 12, 0, 14, 15};
+  constexpr int kPartBone[24] = {0, 1, 2, 2, 2, 3, 4, 4, 4, 4, 4, 5, 8, 6, 9, 7, 10, 11, 14, 12, 15, 13, 16, 13};
+  struct Rig {
+    Transform* root;
+    std::vector<Transform*> bones, all;
+  };
+  std::vector<Rig> rigs(kRigs);
+  for (int i = 0; i < kRigs; ++i) {
+    Rig& r = rigs[static_cast<size_t>(i)];
+    r.root = &world.createObject("Thug").transform();
+    r.root->setPosition(Vec3(float(i % 20), 0, float(i / 20)));
+    Transform& model = world.createObject("Model", r.root).transform();
+    for (int b = 0; b < 17; ++b) {
+      Transform* parent = kBoneParent[b] < 0 ? &model : r.bones[static_cast<size_t>(kBoneParent[b])];
+      Transform& bone = world.createObject("Bone", parent).transform();
+      bone.setLocalPosition(Vec3(0, 0.15f, 0));
+      r.bones.push_back(&bone);
+    }
+    for (int p = 0; p < 24; ++p)
+      world.createObject("Part", r.bones[static_cast<size_t>(kPartBone[p])]).transform().setLocalScale(Vec3(0.2f));
+    for (int k = 0; k < 8; ++k) world.createObject("Extra", r.root);
+    r.all.push_back(&model);
+    for (Transform* b : r.bones)
+      for (size_t c = 0; c < b->childCount(); ++c) r.all.push_back(&b->child(c));
+  }
+  uint64_t frame = 0;
+  float sink = 0;
+  for (auto _ : state) {
+    const float t = static_cast<float>(frame++) / 60.0f;
+    Quat pose[17];
+    for (int b = 0; b < 17; ++b) pose[b] = math::euler(std::sin(t + float(b)) * 30, 0, 0);
+    const Quat turn = math::euler(0, t * 20, 0);
+    for (Rig& r : rigs) {
+      r.root->setRotation(turn);
+      r.root->setPosition(r.root->position() + Vec3(0, 0, 0.01f));
+      for (size_t b = 0; b < r.bones.size(); ++b) r.bones[b]->setLocalRotation(pose[b]);
+    }
+    for (Rig& r : rigs)
+      for (Transform* x : r.all) sink += x->localToWorldMatrix()[3].x;
+  }
+  benchmark::DoNotOptimize(sink);
+  state.counters["nsPerRig"] = benchmark::Counter(double(kRigs) * double(state.iterations()),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RigsTurnedPosedAndAsked)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
