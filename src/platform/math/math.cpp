@@ -214,15 +214,6 @@ Vec3 clampMagnitude(const Vec3& v, float maxLength) {
   return l > maxLength && l > 0.0f ? v * (maxLength / l) : v;
 }
 
-Mat4 Pose::matrix() const {
-  Mat4 m = glm::mat4_cast(rotation);
-  m[0] *= scale.x;
-  m[1] *= scale.y;
-  m[2] *= scale.z;
-  m[3] = Vec4(position, 1.0f);
-  return m;
-}
-
 Vec3 Pose::inverseTransformPoint(const Vec3& p) const {
   Vec3 local = glm::inverse(rotation) * (p - position);
   auto safeDiv = [](float a, float s) { return s == 0.0f ? 0.0f : a / s; };

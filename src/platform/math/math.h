@@ -95,7 +95,15 @@ struct Pose {
   Vec3 position{0, 0, 0};
   Quat rotation{1, 0, 0, 0};
   Vec3 scale{1, 1, 1};
-  Mat4 matrix() const;
+  // Inline: the world matrices of every moving bone are made from it each frame.
+  Mat4 matrix() const {
+    Mat4 m = glm::mat4_cast(rotation);
+    m[0] *= scale.x;
+    m[1] *= scale.y;
+    m[2] *= scale.z;
+    m[3] = Vec4(position, 1.0f);
+    return m;
+  }
   Vec3 transformPoint(const Vec3& p) const { return position + rotation * (scale * p); }
   Vec3 inverseTransformPoint(const Vec3& p) const;
   Vec3 transformDirection(const Vec3& d) const { return rotation * d; }
