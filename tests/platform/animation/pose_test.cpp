@@ -1,4 +1,6 @@
 // Bones below the animator: keyed poses, cross-fades, blend trees, missing bones.
+#include <cstring>
+
 #include "fixture.h"
 #include "platform/animation/blend_weights.h"
 
@@ -20,6 +22,14 @@ class PoseTest : public AnimatorTest {
     c->rotation("Arm", 0, Vec3{0, yaw, 0});
     return c;
   }
+  // Two looping holds, Left fading into Right over 0.4 s on the trigger "Go".
+  void leftThenRight() {
+    controller->addTrigger("Go");
+    controller->addState("Left", hold("left", -1, -40)).setLoop();
+    controller->addState("Right", hold("right", 1, 40)).setLoop();
+    controller->addTransition("Left", "Right").when("Go").fade(0.4f);
+    use();
+  }
   float yaw() const { return math::wrapAngle180(arm->localEulerAngles().y); }
   Transform* arm = nullptr;
 };
@@ -38,12 +48,37 @@ TEST_F(PoseTest, KeysAreInterpolatedOnTheNamedDescendant) {
   EXPECT_NEAR(yaw(), 90.0f, 0.05f);
 }
 
+// A key that holds a bone still is written again every frame: a bone a script moved in between
+// goes back to the very bits the animation gave it, on the one-clip path and the blending one
+// (a shortcut that skipped writing a value unchanged since the last sample would leave it moved).
+TEST_F(PoseTest, AHeldKeyPutsBackABoneAScriptMovedToTheBit) {
+  leftThenRight();
+  struct Case {
+    const char* what;
+    bool fading;
+  } cases[] = {{"one clip at full weight", false}, {"half way through a cross-fade", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    animator->play("Left");
+    animator->advance(0.1f);
+    if (c.fading) {
+      animator->setTrigger("Go");
+      animator->advance(0.1f);
+      animator->advance(0.2f);
+      ASSERT_TRUE(animator->isInTransition());
+    }
+    const Vec3 posed = arm->localPosition();
+    const Quat turned = arm->localRotation();
+    arm->setLocalPosition(posed + Vec3(0.5f, 0, 0));
+    arm->setLocalRotation(math::euler(0, 75, 0) * turned);
+    animator->advance(0);  // the same time: the same pose
+    EXPECT_EQ(std::memcmp(&arm->localPosition(), &posed, sizeof(Vec3)), 0) << arm->localPosition().x;
+    EXPECT_EQ(std::memcmp(&arm->localRotation(), &turned, sizeof(Quat)), 0) << yaw();
+  }
+}
+
 TEST_F(PoseTest, ACrossFadeBlendsTheTwoPosesOverItsDuration) {
-  controller->addTrigger("Go");
-  controller->addState("Left", hold("left", -1, -40)).setLoop();
-  controller->addState("Right", hold("right", 1, 40)).setLoop();
-  controller->addTransition("Left", "Right").when("Go").fade(0.4f);
-  use();
+  leftThenRight();
   animator->advance(0.1f);
   animator->setTrigger("Go");
   animator->advance(0.1f);  // taken: fade starts at 0
