@@ -13,6 +13,7 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/physics/bullet_memory.h"
+#include "platform/physics/capsule_box.h"
 #include "platform/physics/convert.h"
 #include "platform/physics/physics.h"
 
@@ -90,6 +91,7 @@ Scene::Scene(Physics& owner) : owner_(owner) {
   useCorePoolsForBullet();
   config_ = std::make_unique<btDefaultCollisionConfiguration>(poolSizes());
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  useCapsuleBoxContacts(*dispatcher_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   // New pairs are looked for once a step, tree against tree, not at each body's move: a crowd's
   // teleported bodies each searched both trees (the city's static one too) every step.
