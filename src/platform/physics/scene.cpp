@@ -107,11 +107,13 @@ Scene::Scene(Physics& owner) : owner_(owner) {
 Scene::~Scene() {
   for (BodyRec* b : bodies_) {
     destroyBody(*b);
+    b->rb->transform().unwatch(*b);
     b->rb->rec_ = nullptr;
     delete b;
   }
   for (ColliderRec* c : colliders_) {
     removeOwnObject(*c);
+    c->collider->transform().unwatch(*c);
     c->collider->rec_ = nullptr;
     delete c;
   }
@@ -148,6 +150,7 @@ void Scene::add(Collider& c) {
   rec->index = colliders_.size();
   c.rec_ = rec;
   colliders_.push_back(rec);
+  c.transform().watch(*rec);
   rebuildShape(*rec);
 }
 
@@ -161,6 +164,7 @@ void Scene::remove(Collider& c) {
   colliders_[rec->index]->index = rec->index;
   colliders_.pop_back();
   std::erase(dirty_, rec);
+  c.transform().unwatch(*rec);
   c.rec_ = nullptr;
   delete rec;
 }
@@ -256,6 +260,7 @@ void Scene::add(Rigidbody& rb) {
   b->id = nextBodyId_++;
   rb.rec_ = b;
   bodies_.push_back(b);
+  rb.transform().watch(*b);
   // Colliders below that now belong to this body move over to it.
   Scratch<Collider*> below(childColliders_);
   Scratch<ColliderRec*> adopt(moving_);
@@ -297,6 +302,7 @@ void Scene::remove(Rigidbody& rb) {
   b->triggers.clear();
   destroyBody(*b);
   std::erase(bodies_, b);
+  rb.transform().unwatch(*b);
   rb.rec_ = nullptr;
   delete b;
   for (ColliderRec* rec : orphans) attach(*rec);
@@ -321,6 +327,7 @@ void Scene::buildBody(BodyRec& b) {
   std::sort(b.solids.begin(), b.solids.end(), [](auto* x, auto* y) { return x->serial < y->serial; });
 
   btTransform objPose = poseOf(rb.transform());
+  b.scale = rb.transform().lossyScale();
   btCollisionShape* shape = &b.empty;
   b.com = btTransform::getIdentity();
   if (b.solids.size() == 1 && &b.solids[0]->collider->gameObject() == &rb.gameObject()) {
