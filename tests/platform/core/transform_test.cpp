@@ -116,9 +116,11 @@ TEST(Transform, TheMovedListHandsOutTheWatchersBelowEachMove) {
   GameObject& other = w.createObject("Other");
   struct Named : TransformWatcher {
     std::string name;
-  } onB, onC;
+  } onB, onC, onD;
   onB.name = "B";
   onC.name = "C";
+  onD.name = "D";
+  GameObject* d = nullptr;
   b.transform().watch(onB);
   c.transform().watch(onC);
   auto take = [&] {
@@ -154,6 +156,9 @@ TEST(Transform, TheMovedListHandsOutTheWatchersBelowEachMove) {
          c.transform().unwatch(onC);
          w.destroy(c);
          w.step(0.0f);
+         // A new object may take the gone one's memory: it has not moved.
+         d = &w.createObject("D");
+         d->transform().watch(onD);
        }, {}},
   };
   for (const Step& s : steps) {
@@ -161,6 +166,7 @@ TEST(Transform, TheMovedListHandsOutTheWatchersBelowEachMove) {
     EXPECT_EQ(take(), s.expected) << s.what;
   }
   b.transform().unwatch(onB);
+  d->transform().unwatch(onD);
 }
 
 }  // namespace
