@@ -198,8 +198,19 @@ void Scene::attach(ColliderRec& rec) {
 }
 
 void Scene::setBody(ColliderRec& rec, BodyRec* b) {
+  if (rec.body && !rec.onBodyObject) --rec.body->partsOffObject;
+  const bool wasOnObject = rec.onBodyObject;
   rec.body = b;
   rec.onBodyObject = b && &rec.collider->gameObject() == &b->rb->gameObject();
+  if (b && !rec.onBodyObject) ++b->partsOffObject;
+  // On its body's own object a collider moves only with the body, whose record hears of it.
+  if (rec.onBodyObject != wasOnObject) {
+    Transform& t = rec.collider->transform();
+    if (rec.onBodyObject)
+      t.unwatch(rec);
+    else
+      t.watch(rec);
+  }
 }
 
 void Scene::detach(ColliderRec& rec) {

@@ -32,8 +32,9 @@ enum ObjectFlags : int {
 struct BodyRec;
 
 // A record hangs on its transform (the collider's, the body's object's) so that the sync's pass
-// hears of the moves at or above it and visits only those records. Records and their lists come
-// from the core's pools: colliders come and go by the hundred.
+// hears of the moves at or above it and visits only those records; a collider on its body's own
+// object does not, its body's record answers for it. Records and their lists come from the
+// core's pools: colliders come and go by the hundred.
 struct SyncRecord : Pooled, TransformWatcher {
   explicit SyncRecord(bool body) : isBody(body) {}
   const bool isBody;
@@ -80,6 +81,7 @@ struct BodyRec : SyncRecord {
   std::vector<ColliderRec*, PoolAllocator<ColliderRec*>> triggers;
   btTransform com = btTransform::getIdentity();  // body frame relative to the object's pose
   Vec3 scale{1, 1, 1};  // the object's world scale when its colliders last all fitted
+  int partsOffObject = 0;  // its colliders below its object, not on it
   int layer = 0;
   bool kinematic = false;
   uint64_t syncedStamp = 0;
@@ -139,7 +141,8 @@ class Scene {
  private:
   void attach(ColliderRec& rec);
   void detach(ColliderRec& rec);
-  void setBody(ColliderRec& rec, BodyRec* b);  // the only place a record's body is set
+  // The only place a record's body is set; a record is watched unless on its body's object.
+  void setBody(ColliderRec& rec, BodyRec* b);
   void buildBody(BodyRec& b);
   void destroyBody(BodyRec& b);
   void placeOwnObject(ColliderRec& rec);

@@ -107,6 +107,7 @@ void Scene::syncBody(BodyRec& b, bool layersChanged) {
 // rescale of the body's object (or above), or by a move of a transform between it and the body.
 bool Scene::mayNotFit(const BodyRec& b) const {
   if (b.rb->transform().lossyScale() != b.scale) return true;
+  if (b.partsOffObject == 0) return false;
   auto between = [&](const ColliderRec* rec) { return !rec->onBodyObject && onBodyChanged(*rec); };
   return std::any_of(b.solids.begin(), b.solids.end(), between) ||
          std::any_of(b.triggers.begin(), b.triggers.end(), between);
