@@ -182,6 +182,17 @@ TEST_F(ColliderTest, EveryChangeAboveAColliderReachesTheNextQuery) {
          r.grand->transform().setPosition(east);
        },
        east, origin},
+      {"its body taken off, then moved",
+       [&](Rig& r) {
+         Rigidbody* rb = r.col->attachedRigidbody();
+         if (!rb) rb = &r.own->addComponent<Rigidbody>();
+         rb->setIsKinematic(true);
+         EXPECT_TRUE(at(origin));
+         rb->setEnabled(false);
+         EXPECT_TRUE(at(origin));
+         r.grand->transform().setPosition(east);
+       },
+       east, origin},
       {"re-parented under a moved parent",
        [&](Rig& r) {
          r.other->transform().setPosition(east);
