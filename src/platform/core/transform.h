@@ -118,11 +118,12 @@ class Transform {
   uint64_t stamp_ = 0;
   uint64_t departureStamp_ = 0;
   TransformWatcher* watchers_ = nullptr;  // hanging on this transform
-  uint32_t watchedBelow_ = 0;             // watchers on this transform and below it
-  bool listed_ = false;                   // on the world's list of moved transforms
   mutable Mat4 worldMatrix_{1.0f};
   mutable uint64_t worldStamp_ = 0;  // the newest stamp of this transform and its ancestors
   mutable bool dirty_ = true;         // worldMatrix_ and worldStamp_ wait to be made again
+  // Beside dirty_: a move reads both, and one cache line serves them.
+  bool listed_ = false;       // on the world's list of moved transforms
+  uint32_t watchedBelow_ = 0;  // watchers on this transform and below it
 };
 
 }  // namespace vorn
