@@ -43,6 +43,13 @@ void Transform::unwatch(TransformWatcher& w) {
     }
 }
 
+void Transform::unlistOwnMove() {
+  std::vector<Transform*>& moved = owner_->world().movedTransforms_;
+  if (!listed_ || watchedBelow_ != 1 || moved.empty() || moved.back() != this) return;
+  moved.pop_back();
+  listed_ = false;
+}
+
 void Transform::countWatchers(Transform* from, int delta) {
   for (Transform* t = from; t; t = t->parent_) t->watchedBelow_ += delta;
 }

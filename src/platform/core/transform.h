@@ -94,6 +94,10 @@ class Transform {
   // A watcher stays on until taken off, at the latest before this transform goes.
   void watch(TransformWatcher& w);
   void unwatch(TransformWatcher& w);
+  // For the one watcher on this transform when it made the last move itself (the physics writing
+  // a body's pose back): with nothing else watching at or below, that move comes off the world's
+  // list again, so nobody visits the watcher for it.
+  void unlistOwnMove();
 
  private:
   friend class GameObject;

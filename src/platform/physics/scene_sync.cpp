@@ -217,6 +217,8 @@ void Scene::writeBack(BodyRec& b) {
     btTransform pose = b.body->getWorldTransform() * b.com.inverse();
     t.setPositionAndRotation(toVec(pose.getOrigin()), glm::normalize(toQuat(pose.getRotation())));
   }
+  // Bullet already has the body there: unless something below it listens, nothing needs a visit.
+  t.unlistOwnMove();
   b.movePending = b.rotatePending = false;
 }
 
