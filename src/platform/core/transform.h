@@ -16,7 +16,7 @@ using ObjectList = std::vector<std::unique_ptr<GameObject>, PoolAllocator<std::u
 // Something that keeps its own copy of a transform's world pose (a physics record). While one
 // hangs on a transform, a move of that transform or of one above it puts the moved transform on
 // its world's list (World::takeMovedWatchers), so the copies are looked at only when they may be
-// stale; a transform with none below it pays nothing for this.
+// stale; a move of a transform with none below it costs one test of a count.
 struct TransformWatcher {
   TransformWatcher* nextWatcher = nullptr;
 };

@@ -153,7 +153,7 @@ class Scene {
   void syncRecords(std::span<BodyRec* const> bodies, std::span<ColliderRec* const> colliders, bool layersChanged);
   void syncBody(BodyRec& b, bool layersChanged);
   void syncCollider(ColliderRec& rec, bool layersChanged);
-  // After a teleport: whether each of the body's colliders may be off its transform.
+  // After a teleport: whether any of the body's colliders may be off its transform.
   bool mayNotFit(const BodyRec& b) const;
   // A body's collider moved on the body (a child moved or re-parented, anything rescaled):
   // put it right.
