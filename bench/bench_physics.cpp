@@ -240,7 +240,7 @@ void BM_Overlaps1000_RawBulletContactTest(benchmark::State& state) {
 }
 BENCHMARK(BM_Overlaps1000_RawBulletContactTest)->Unit(benchmark::kMicrosecond);
 
-// A query right after game code moved something: the sync walks every collider first.
+// A query right after game code moved something: the sync visits what is below the moved one.
 void BM_OverlapAfterAMove_Vorn(benchmark::State& state) {
   VornCity city;
   std::vector<Collider*> out;
@@ -252,6 +252,19 @@ void BM_OverlapAfterAMove_Vorn(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OverlapAfterAMove_Vorn)->Unit(benchmark::kMicrosecond);
+
+// A query after game code turned every walker (as a crowd's thugs face the hero each frame):
+// each body is teleported to its transform first.
+void BM_CheckAfterTurningEveryWalker_Vorn(benchmark::State& state) {
+  VornCity city;
+  float yaw = 0;
+  for (auto _ : state) {
+    yaw += 0.5f;
+    for (Rigidbody* w : city.walkers) w->transform().setEulerAngles({0, yaw, 0});
+    benchmark::DoNotOptimize(city.physics->checkSphere({60, 1, 60}, 1.0f));
+  }
+}
+BENCHMARK(BM_CheckAfterTurningEveryWalker_Vorn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

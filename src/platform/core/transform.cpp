@@ -15,9 +15,49 @@ uint64_t gDepartures = 0;
 uint64_t Transform::currentStamp() { return gStamp; }
 uint64_t Transform::matricesMade() { return gMatricesMade; }
 
+Transform::~Transform() {
+  if (listed_) std::erase(owner_->world().movedTransforms_, this);
+}
+
 void Transform::touch() {
   stamp_ = ++gStamp;
+  if (watchedBelow_ && !listed_) {
+    listed_ = true;
+    owner_->world().movedTransforms_.push_back(this);
+  }
   markDirty();
+}
+
+void Transform::watch(TransformWatcher& w) {
+  w.nextWatcher = watchers_;
+  watchers_ = &w;
+  countWatchers(this, 1);
+}
+
+void Transform::unwatch(TransformWatcher& w) {
+  for (TransformWatcher** p = &watchers_; *p; p = &(*p)->nextWatcher)
+    if (*p == &w) {
+      *p = w.nextWatcher;
+      countWatchers(this, -1);
+      return;
+    }
+}
+
+void Transform::unlistOwnMove() {
+  std::vector<Transform*>& moved = owner_->world().movedTransforms_;
+  if (!listed_ || watchedBelow_ != 1 || moved.empty() || moved.back() != this) return;
+  moved.pop_back();
+  listed_ = false;
+}
+
+void Transform::countWatchers(Transform* from, int delta) {
+  for (Transform* t = from; t; t = t->parent_) t->watchedBelow_ += delta;
+}
+
+void Transform::collectWatchers(std::vector<TransformWatcher*>& out) const {
+  for (TransformWatcher* w = watchers_; w; w = w->nextWatcher) out.push_back(w);
+  for (auto& c : children_)
+    if (c->transform().watchedBelow_) c->transform().collectWatchers(out);
 }
 
 void Transform::noteDeparture() {
@@ -122,6 +162,10 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   std::unique_ptr<GameObject> self = std::move(*it);
   from.erase(it);
   if (parent_) parent_->noteDeparture();
+  if (watchedBelow_) {
+    countWatchers(parent_, -static_cast<int>(watchedBelow_));
+    countWatchers(parent, static_cast<int>(watchedBelow_));
+  }
   parent_ = parent;
   (parent ? parent->children_ : w.roots_).push_back(std::move(self));
   ++w.hierarchyVersion_;
@@ -165,7 +209,12 @@ Quat Transform::rotation() const {
   for (const Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
   return q;
 }
-Vec3 Transform::lossyScale() const { return worldPose().scale; }
+// The scale part of worldPose alone, in the same order (the physics asks it of every teleported body).
+Vec3 Transform::lossyScale() const {
+  Vec3 s = localScale_;
+  for (const Transform* t = parent_; t; t = t->parent_) s = t->localScale_ * s;
+  return s;
+}
 const Mat4& Transform::localToWorldMatrix() const {
   refresh();
   return worldMatrix_;

@@ -13,9 +13,18 @@ namespace vorn {
 
 using ObjectList = std::vector<std::unique_ptr<GameObject>, PoolAllocator<std::unique_ptr<GameObject>>>;
 
+// Something that keeps its own copy of a transform's world pose (a physics record). While one
+// hangs on a transform, a move of that transform or of one above it puts the moved transform on
+// its world's list (World::takeMovedWatchers), so the copies are looked at only when they may be
+// stale; a move of a transform with none below it costs one test of a count.
+struct TransformWatcher {
+  TransformWatcher* nextWatcher = nullptr;
+};
+
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
+  ~Transform();
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -82,11 +91,23 @@ class Transform {
   // so what is kept about the chains below it holds while this does.
   uint64_t departureStamp() const { return departureStamp_; }
 
+  // A watcher stays on until taken off, at the latest before this transform goes.
+  void watch(TransformWatcher& w);
+  void unwatch(TransformWatcher& w);
+  // For the one watcher on this transform when it made the last move itself (the physics writing
+  // a body's pose back): with nothing else watching at or below, that move comes off the world's
+  // list again, so nobody visits the watcher for it.
+  void unlistOwnMove();
+
  private:
   friend class GameObject;
   friend class World;
   void touch();
   void markDirty();
+  // Adds `delta` to the watcher counts of `from` and every transform above it.
+  static void countWatchers(Transform* from, int delta);
+  // The watchers here and in every subtree below that has one, into `out`.
+  void collectWatchers(std::vector<TransformWatcher*>& out) const;
   // A child left: this transform and every ancestor take a new departure stamp.
   void noteDeparture();
   // Brings the kept world matrix and the newest stamp up the chain up to date.
@@ -97,13 +118,17 @@ class Transform {
   GameObject* owner_;
   Transform* parent_ = nullptr;
   ObjectList children_;
-  mutable bool dirty_ = true;         // worldMatrix_ and worldStamp_ wait to be made again
+  mutable bool dirty_ = true;  // worldMatrix_ and worldStamp_ wait to be made again
+  // Beside dirty_: a move reads both.
+  bool listed_ = false;        // on the world's list of moved transforms
+  uint32_t watchedBelow_ = 0;  // watchers on this transform and below it
   uint64_t stamp_ = 0;
   mutable uint64_t worldStamp_ = 0;  // the newest stamp of this transform and its ancestors
   uint64_t departureStamp_ = 0;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
+  TransformWatcher* watchers_ = nullptr;  // hanging on this transform
   mutable Mat4 worldMatrix_{1.0f};
 };
 

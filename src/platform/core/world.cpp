@@ -123,6 +123,14 @@ void World::destroy(Component& c) {
   if (!c.destroyed_) componentsToDestroy_.push_back(&c);
 }
 
+void World::takeMovedWatchers(std::vector<TransformWatcher*>& out) {
+  for (Transform* t : movedTransforms_) {
+    t->listed_ = false;
+    t->collectWatchers(out);
+  }
+  movedTransforms_.clear();
+}
+
 void World::dontDestroyOnLoad(GameObject& obj) {
   if (obj.transform().parent()) {
     Log::write("DontDestroyOnLoad only works for root GameObjects: " + obj.name());

@@ -64,6 +64,9 @@ class World {
   // Changes whenever an object is added, removed, re-parented or moved among its siblings: what
   // visit() walks, and in what order, stays the same while this does.
   uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  // The watchers at or below each watched transform moved since the last call, added to `out`
+  // (one may come more than once). One reader: the physics, before each step and query.
+  void takeMovedWatchers(std::vector<TransformWatcher*>& out);
 
   // --- finding (hierarchy order, depth first) ---
   GameObject* find(std::string_view name) const;  // first active object with the name
@@ -281,6 +284,7 @@ class World {
   void releaseHeld();
   NameTable names_;  // first, so that it outlives every object naming into it
   Time time_;
+  std::vector<Transform*> movedTransforms_;  // watched ones, each once; outlives every object
   ObjectList roots_;
   size_t objectCount_ = 0;
   uint64_t hierarchyVersion_ = 0;

@@ -109,11 +109,13 @@ Scene::Scene(Physics& owner) : owner_(owner) {
 Scene::~Scene() {
   for (BodyRec* b : bodies_) {
     destroyBody(*b);
+    b->rb->transform().unwatch(*b);
     b->rb->rec_ = nullptr;
     delete b;
   }
   for (ColliderRec* c : colliders_) {
     removeOwnObject(*c);
+    c->collider->transform().unwatch(*c);
     c->collider->rec_ = nullptr;
     delete c;
   }
@@ -150,6 +152,7 @@ void Scene::add(Collider& c) {
   rec->index = colliders_.size();
   c.rec_ = rec;
   colliders_.push_back(rec);
+  c.transform().watch(*rec);
   rebuildShape(*rec);
 }
 
@@ -163,6 +166,7 @@ void Scene::remove(Collider& c) {
   colliders_[rec->index]->index = rec->index;
   colliders_.pop_back();
   std::erase(dirty_, rec);
+  c.transform().unwatch(*rec);
   c.rec_ = nullptr;
   delete rec;
 }
@@ -196,8 +200,19 @@ void Scene::attach(ColliderRec& rec) {
 }
 
 void Scene::setBody(ColliderRec& rec, BodyRec* b) {
+  if (rec.body && !rec.onBodyObject) --rec.body->partsOffObject;
+  const bool wasOnObject = rec.onBodyObject;
   rec.body = b;
   rec.onBodyObject = b && &rec.collider->gameObject() == &b->rb->gameObject();
+  if (b && !rec.onBodyObject) ++b->partsOffObject;
+  // On its body's own object a collider moves only with the body, whose record hears of it.
+  if (rec.onBodyObject != wasOnObject) {
+    Transform& t = rec.collider->transform();
+    if (rec.onBodyObject)
+      t.unwatch(rec);
+    else
+      t.watch(rec);
+  }
 }
 
 void Scene::detach(ColliderRec& rec) {
@@ -258,6 +273,7 @@ void Scene::add(Rigidbody& rb) {
   b->id = nextBodyId_++;
   rb.rec_ = b;
   bodies_.push_back(b);
+  rb.transform().watch(*b);
   // Colliders below that now belong to this body move over to it.
   Scratch<Collider*> below(childColliders_);
   Scratch<ColliderRec*> adopt(moving_);
@@ -299,6 +315,7 @@ void Scene::remove(Rigidbody& rb) {
   b->triggers.clear();
   destroyBody(*b);
   std::erase(bodies_, b);
+  rb.transform().unwatch(*b);
   rb.rec_ = nullptr;
   delete b;
   for (ColliderRec* rec : orphans) attach(*rec);
@@ -323,6 +340,7 @@ void Scene::buildBody(BodyRec& b) {
   std::sort(b.solids.begin(), b.solids.end(), [](auto* x, auto* y) { return x->serial < y->serial; });
 
   btTransform objPose = poseOf(rb.transform());
+  b.scale = rb.transform().lossyScale();
   btCollisionShape* shape = &b.empty;
   b.com = btTransform::getIdentity();
   if (b.solids.size() == 1 && &b.solids[0]->collider->gameObject() == &rb.gameObject()) {

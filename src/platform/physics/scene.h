@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -30,8 +31,18 @@ enum ObjectFlags : int {
 
 struct BodyRec;
 
-// Records and their lists come from the core's pools: colliders come and go by the hundred.
-struct ColliderRec : Pooled {
+// A record hangs on its transform (the collider's, the body's object's) so that the sync's pass
+// hears of the moves at or above it and visits only those records; a collider on its body's own
+// object does not, its body's record answers for it. Records and their lists come from the
+// core's pools: colliders come and go by the hundred.
+struct SyncRecord : Pooled, TransformWatcher {
+  explicit SyncRecord(bool body) : isBody(body) {}
+  const bool isBody;
+  bool queued = false;  // on the pass's list already
+};
+
+struct ColliderRec : SyncRecord {
+  ColliderRec() : SyncRecord(false) {}
   Collider* collider = nullptr;
   const Transform* transform = nullptr;  // the collider's, read here by each sync's pass
   Ref<Collider> ref;
@@ -58,7 +69,8 @@ struct TargetMotionState : btMotionState {
   void setWorldTransform(const btTransform&) override {}
 };
 
-struct BodyRec : Pooled {
+struct BodyRec : SyncRecord {
+  BodyRec() : SyncRecord(true) {}
   Rigidbody* rb = nullptr;
   int id = 0;  // non-zero, shared by the body and its trigger objects (same-body pairs skip)
   std::unique_ptr<btRigidBody> body;
@@ -68,6 +80,8 @@ struct BodyRec : Pooled {
   std::vector<ColliderRec*, PoolAllocator<ColliderRec*>> solids;  // in compound child order
   std::vector<ColliderRec*, PoolAllocator<ColliderRec*>> triggers;
   btTransform com = btTransform::getIdentity();  // body frame relative to the object's pose
+  Vec3 scale{1, 1, 1};  // the object's world scale when its colliders last all fitted
+  int partsOffObject = 0;  // its colliders below its object, not on it
   int layer = 0;
   bool kinematic = false;
   uint64_t syncedStamp = 0;
@@ -127,14 +141,20 @@ class Scene {
  private:
   void attach(ColliderRec& rec);
   void detach(ColliderRec& rec);
-  void setBody(ColliderRec& rec, BodyRec* b);  // the only place a record's body is set
+  // The only place a record's body is set; a record is watched unless on its body's object.
+  void setBody(ColliderRec& rec, BodyRec* b);
   void buildBody(BodyRec& b);
   void destroyBody(BodyRec& b);
   void placeOwnObject(ColliderRec& rec);
   void addOwnObject(ColliderRec& rec);
   void removeOwnObject(ColliderRec& rec);
   void rebuildShape(ColliderRec& rec);
+  // The records that may be stale: below a moved transform, or all of them after a layer change.
+  void syncRecords(std::span<BodyRec* const> bodies, std::span<ColliderRec* const> colliders, bool layersChanged);
   void syncBody(BodyRec& b, bool layersChanged);
+  void syncCollider(ColliderRec& rec, bool layersChanged);
+  // After a teleport: whether any of the body's colliders may be off its transform.
+  bool mayNotFit(const BodyRec& b) const;
   // A body's collider moved on the body (a child moved or re-parented, anything rescaled):
   // put it right.
   bool onBodyChanged(const ColliderRec& rec) const;
@@ -159,10 +179,12 @@ class Scene {
   // Working storage of add and remove, kept between calls.
   std::vector<Collider*> childColliders_;
   std::vector<ColliderRec*> moving_;
+  // Working storage of sync, kept between calls.
+  std::vector<TransformWatcher*> movedWatchers_;
+  std::vector<BodyRec*> movedBodies_;
+  std::vector<ColliderRec*> movedColliders_;
   int nextBodyId_ = 1;
-  uint64_t lastSyncStamp_ = ~0ull;
   uint64_t lastLayerCount_ = ~0ull;
-  bool forceSync_ = true;
 };
 
 }  // namespace vorn::physics_detail

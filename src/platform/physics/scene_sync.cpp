@@ -5,7 +5,9 @@
 #include "platform/core/object.h"
 #include "platform/core/scratch.h"
 #include "platform/core/transform.h"
+#include "platform/core/world.h"
 #include "platform/physics/convert.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/scene.h"
 
 namespace vorn::physics_detail {
@@ -17,35 +19,53 @@ void Scene::sync() {
     dirty_.pop_back();
     rebuildShape(*rec);
   }
-  // Nothing moved and no layer changed anywhere since the last sync: nothing to do.
-  if (!forceSync_ && Transform::currentStamp() == lastSyncStamp_ &&
-      GameObject::layerChangeCount() == lastLayerCount_)
-    return;
+  Scratch<TransformWatcher*> moved(movedWatchers_);
+  owner_.world().takeMovedWatchers(*moved);
   // Every record matched its object's layer after the last pass; unless a layer changed since,
-  // they still do, and the pass need not read each object's.
+  // they still do, and only the records below a moved transform can need anything.
   const bool layersChanged = GameObject::layerChangeCount() != lastLayerCount_;
-  for (BodyRec* b : bodies_) syncBody(*b, layersChanged);
-  for (ColliderRec* rec : colliders_) {
-    const Collider& c = *rec->collider;
-    if (layersChanged && c.gameObject().layer() != rec->layer) {
-      rebuildShape(*rec);
-      continue;
-    }
-    if (rec->body) {
-      if (!rec->onBodyObject && onBodyChanged(*rec)) refit(*rec);
-      continue;
-    }
-    if (!rec->transform->changedSince(rec->poseStamp)) continue;
-    // A static collider moved (maybe rescaled, maybe re-parented under a body): follow it.
-    if (ShapeGeom::of(c, c.transform().lossyScale()) == rec->geom && !bodyFor(c)) {
-      placeOwnObject(*rec);
-    } else {
-      rebuildShape(*rec);
-    }
-  }
-  lastSyncStamp_ = Transform::currentStamp();
   lastLayerCount_ = GameObject::layerChangeCount();
-  forceSync_ = false;
+  if (layersChanged) return syncRecords(bodies_, colliders_, true);
+  if (moved->empty()) return;
+  Scratch<BodyRec*> bodies(movedBodies_);
+  Scratch<ColliderRec*> colliders(movedColliders_);
+  for (TransformWatcher* w : *moved) {
+    auto& r = static_cast<SyncRecord&>(*w);
+    if (r.queued) continue;
+    r.queued = true;
+    if (r.isBody)
+      bodies->push_back(static_cast<BodyRec*>(&r));
+    else
+      colliders->push_back(static_cast<ColliderRec*>(&r));
+  }
+  // In the order of the full lists: Bullet's trees, and so its pairs, depend on the order of moves.
+  std::sort(bodies->begin(), bodies->end(), [](auto* x, auto* y) { return x->id < y->id; });
+  std::sort(colliders->begin(), colliders->end(), [](auto* x, auto* y) { return x->index < y->index; });
+  for (BodyRec* b : *bodies) b->queued = false;
+  for (ColliderRec* rec : *colliders) rec->queued = false;
+  syncRecords(*bodies, *colliders, false);
+}
+
+void Scene::syncRecords(std::span<BodyRec* const> bodies, std::span<ColliderRec* const> colliders,
+                        bool layersChanged) {
+  for (BodyRec* b : bodies) syncBody(*b, layersChanged);
+  for (ColliderRec* rec : colliders) syncCollider(*rec, layersChanged);
+}
+
+void Scene::syncCollider(ColliderRec& rec, bool layersChanged) {
+  const Collider& c = *rec.collider;
+  if (layersChanged && c.gameObject().layer() != rec.layer) return rebuildShape(rec);
+  if (rec.body) {
+    if (!rec.onBodyObject && onBodyChanged(rec)) refit(rec);
+    return;
+  }
+  if (!rec.transform->changedSince(rec.poseStamp)) return;
+  // A static collider moved (maybe rescaled, maybe re-parented under a body): follow it.
+  if (ShapeGeom::of(c, c.transform().lossyScale()) == rec.geom && !bodyFor(c)) {
+    placeOwnObject(rec);
+  } else {
+    rebuildShape(rec);
+  }
 }
 
 void Scene::syncBody(BodyRec& b, bool layersChanged) {
@@ -65,17 +85,32 @@ void Scene::syncBody(BodyRec& b, bool layersChanged) {
   world_->updateSingleAabb(&body);
   for (ColliderRec* t : b.triggers) placeOwnObject(*t);
   b.syncedStamp = Transform::currentStamp();
+  if (!mayNotFit(b)) return;
   // The same change may have rescaled the body's colliders. Refitting edits the body's lists,
   // so they are copied only when one needs it (a teleport alone leaves them fitting).
+  const Vec3 scale = rb.transform().lossyScale();
   auto fits = [&](const ColliderRec* rec) { return fitsItsTransform(*rec); };
-  if (std::all_of(b.solids.begin(), b.solids.end(), fits) && std::all_of(b.triggers.begin(), b.triggers.end(), fits))
+  if (std::all_of(b.solids.begin(), b.solids.end(), fits) && std::all_of(b.triggers.begin(), b.triggers.end(), fits)) {
+    b.scale = scale;
     return;
+  }
   Scratch<ColliderRec*> partList(moving_);
   std::vector<ColliderRec*>& parts = *partList;
   parts.assign(b.solids.begin(), b.solids.end());
   parts.insert(parts.end(), b.triggers.begin(), b.triggers.end());
   for (ColliderRec* rec : parts)
     if (!fitsItsTransform(*rec)) refit(*rec);
+  b.scale = scale;
+}
+
+// A teleport moves the body's colliders with it; one can be left off its transform only by a
+// rescale of the body's object (or above), or by a move of a transform between it and the body.
+bool Scene::mayNotFit(const BodyRec& b) const {
+  if (b.rb->transform().lossyScale() != b.scale) return true;
+  if (b.partsOffObject == 0) return false;
+  auto between = [&](const ColliderRec* rec) { return !rec->onBodyObject && onBodyChanged(*rec); };
+  return std::any_of(b.solids.begin(), b.solids.end(), between) ||
+         std::any_of(b.triggers.begin(), b.triggers.end(), between);
 }
 
 // Whether a transform between the collider and its body (the body's own excluded: it moves
@@ -112,7 +147,6 @@ void Scene::refit(ColliderRec& rec) {
 }
 
 void Scene::beforeStep() {
-  forceSync_ = true;
   sync();
   for (BodyRec* b : bodies_) {
     btRigidBody& body = *b->body;
@@ -147,7 +181,6 @@ void Scene::afterStep() {
   }
   for (BodyRec* b : bodies_)
     for (ColliderRec* t : b->triggers) placeOwnObject(*t);
-  lastSyncStamp_ = Transform::currentStamp();
 }
 
 void Scene::enforceFreezes(BodyRec& b) {
@@ -184,6 +217,8 @@ void Scene::writeBack(BodyRec& b) {
     btTransform pose = b.body->getWorldTransform() * b.com.inverse();
     t.setPositionAndRotation(toVec(pose.getOrigin()), glm::normalize(toQuat(pose.getRotation())));
   }
+  // Bullet already has the body there: unless something below it listens, nothing needs a visit.
+  t.unlistOwnMove();
   b.movePending = b.rotatePending = false;
 }
 

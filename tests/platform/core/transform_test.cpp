@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/core/core.h"
@@ -160,6 +163,68 @@ TEST(Transform, AMarkedSubtreeUnderARigRefreshesEveryDescendant) {
                 0)
           << "bone " << i;
   }
+}
+
+// What keeps a copy of a world pose hears of every move at or above it, once per take.
+TEST(Transform, TheMovedListHandsOutTheWatchersBelowEachMove) {
+  World w;
+  GameObject& a = w.createObject("A");
+  GameObject& b = w.createObject("B", &a.transform());
+  GameObject& c = w.createObject("C", &b.transform());
+  GameObject& other = w.createObject("Other");
+  struct Named : TransformWatcher {
+    std::string name;
+  } onB, onC, onD;
+  onB.name = "B";
+  onC.name = "C";
+  onD.name = "D";
+  GameObject* d = nullptr;
+  b.transform().watch(onB);
+  c.transform().watch(onC);
+  auto take = [&] {
+    std::vector<TransformWatcher*> out;
+    w.takeMovedWatchers(out);
+    std::multiset<std::string> names;
+    for (TransformWatcher* x : out) names.insert(static_cast<Named*>(x)->name);
+    return names;
+  };
+  take();
+  using Names = std::multiset<std::string>;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Names expected;
+  } steps[] = {
+      {"nothing moved", [] {}, {}},
+      {"an object with no watcher below moved", [&] { other.transform().setPosition(Vec3(1, 0, 0)); }, {}},
+      {"the grandparent moved", [&] { a.transform().setPosition(Vec3(2, 0, 0)); }, {"B", "C"}},
+      {"moved three times", [&] {
+         for (int i = 0; i < 3; ++i) c.transform().setLocalPosition(Vec3(0, float(i), 0));
+       }, {"C"}},
+      {"moved again after a take", [&] { c.transform().setLocalPosition(Vec3(0, 5, 0)); }, {"C"}},
+      {"re-parented", [&] { b.transform().setParent(&other.transform()); }, {"B", "C"}},
+      {"the new parent moved", [&] { other.transform().setPosition(Vec3(3, 0, 0)); }, {"B", "C"}},
+      {"a watcher taken off", [&] {
+         c.transform().unwatch(onC);
+         other.transform().setPosition(Vec3(4, 0, 0));
+       }, {"B"}},
+      {"moved, then destroyed", [&] {
+         c.transform().watch(onC);
+         c.transform().setLocalPosition(Vec3(0, 6, 0));
+         c.transform().unwatch(onC);
+         w.destroy(c);
+         w.step(0.0f);
+         // A new object may take the gone one's memory: it has not moved.
+         d = &w.createObject("D");
+         d->transform().watch(onD);
+       }, {}},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    EXPECT_EQ(take(), s.expected) << s.what;
+  }
+  b.transform().unwatch(onB);
+  d->transform().unwatch(onD);
 }
 
 }  // namespace

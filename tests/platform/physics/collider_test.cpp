@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "fixture.h"
 
@@ -130,6 +131,110 @@ TEST_F(ColliderTest, LayerSetBetweenMovesAndQueriesTakesEffectAtOnce) {
     }
     world.destroy(o);
     frames(1);
+  }
+}
+
+// Queries look only below the transforms moved since the last one: each way a collider's place
+// can change between two queries must reach it, whatever carries it.
+TEST_F(ColliderTest, EveryChangeAboveAColliderReachesTheNextQuery) {
+  struct Rig {
+    GameObject *grand, *parent, *own, *other;
+    SphereCollider* col;
+  };
+  struct Carrier {
+    const char* name;
+    GameObject* Rig::*body;  // the object with the rigid body, or none
+    bool kinematic;
+  } carriers[] = {{"static", nullptr, false},
+                  {"kinematic body on its object", &Rig::own, true},
+                  {"still body on its object", &Rig::own, false},
+                  {"body on its parent", &Rig::parent, true},
+                  {"body on its grandparent", &Rig::grand, true}};
+  const Vec3 origin{0, 0, 0}, east{10, 0, 0};
+  // Away and back again, with a query in between.
+  auto thereAndBack = [&](GameObject* Rig::*who) {
+    return [&, who](Rig& r) {
+      (r.*who)->transform().setPosition(east);
+      EXPECT_TRUE(at(east));
+      (r.*who)->transform().setPosition(origin);
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Rig&)> change;
+    Vec3 now, gone;
+  } cases[] = {
+      {"grandparent moved", [&](Rig& r) { r.grand->transform().setPosition(east); }, east, origin},
+      {"moved and moved back", thereAndBack(&Rig::own), origin, east},
+      {"grandparent moved and moved back", thereAndBack(&Rig::grand), origin, east},
+      {"moved while disabled, re-enabled",
+       [&](Rig& r) {
+         r.col->setEnabled(false);
+         r.grand->transform().setPosition(east);
+         r.col->setEnabled(true);
+       },
+       east, origin},
+      {"re-enabled, then moved",
+       [&](Rig& r) {
+         r.col->setEnabled(false);
+         r.col->setEnabled(true);
+         EXPECT_TRUE(at(origin));
+         r.grand->transform().setPosition(east);
+       },
+       east, origin},
+      {"its body taken off, then moved",
+       [&](Rig& r) {
+         Rigidbody* rb = r.col->attachedRigidbody();
+         if (!rb) rb = &r.own->addComponent<Rigidbody>();
+         rb->setIsKinematic(true);
+         EXPECT_TRUE(at(origin));
+         rb->setEnabled(false);
+         EXPECT_TRUE(at(origin));
+         r.grand->transform().setPosition(east);
+       },
+       east, origin},
+      {"re-parented under a moved parent",
+       [&](Rig& r) {
+         r.other->transform().setPosition(east);
+         EXPECT_FALSE(at(east));
+         r.parent->transform().setParent(&r.other->transform(), false);
+       },
+       east, origin},
+      {"its new parent moved",
+       [&](Rig& r) {
+         r.parent->transform().setParent(&r.other->transform());
+         EXPECT_TRUE(at(origin));
+         r.other->transform().setPosition(r.other->transform().position() + east);
+       },
+       east, origin},
+  };
+  for (const Carrier& k : carriers) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(k.name) + ": " + c.what);
+      Rig r;
+      r.grand = &object("Grand", origin);
+      r.parent = &world.createObject("Parent", &r.grand->transform());
+      r.own = &world.createObject("Own", &r.parent->transform());
+      r.other = &object("Other", {0, 0, 30});
+      r.col = &r.own->addComponent<SphereCollider>();
+      r.col->setRadius(0.5f);
+      if (k.body) {
+        auto& rb = (r.*k.body)->addComponent<Rigidbody>();
+        rb.setUseGravity(false);
+        rb.setIsKinematic(k.kinematic);
+      }
+      frames(1);
+      EXPECT_TRUE(at(origin));
+      c.change(r);
+      EXPECT_TRUE(at(c.now)) << "at once";
+      EXPECT_FALSE(at(c.gone)) << "at once";
+      frames(2);
+      EXPECT_TRUE(at(c.now)) << "after steps";
+      EXPECT_FALSE(at(c.gone)) << "after steps";
+      world.destroy(*r.grand);
+      world.destroy(*r.other);
+      frames(1);
+    }
   }
 }
 

@@ -12,7 +12,29 @@ namespace {
 
 using C = RigidbodyConstraints;
 
-class RigidbodyTest : public PhysicsTest {};
+class RigidbodyTest : public PhysicsTest {
+ protected:
+  // A "Hero" body carrying a "Held" body 2 m ahead of it, its child; gravity off on both. The
+  // carried one's body is made first or second (the order the physics walks them in).
+  struct Carrying {
+    GameObject &hero, &held;
+    Rigidbody& carrier;
+  };
+  Carrying carrying(bool childFirst) {
+    GameObject& hero = object("Hero", {0, 0, 0});
+    GameObject& held = world.createObject("Held", &hero.transform());
+    held.transform().setLocalPosition({0, 0, 2});
+    auto addBody = [](GameObject& o) -> Rigidbody& {
+      o.addComponent<SphereCollider>().setRadius(0.2f);
+      auto& rb = o.addComponent<Rigidbody>();
+      rb.setUseGravity(false);
+      return rb;
+    };
+    Rigidbody& first = addBody(childFirst ? held : hero);
+    Rigidbody& second = addBody(childFirst ? hero : held);
+    return {hero, held, childFirst ? second : first};
+  }
+};
 
 TEST_F(RigidbodyTest, FreeFallMatchesTheAnalyticFall) {
   // Three seconds: a 50 Hz step overshoots the exact fall by one step in n (here 1 in 150).
@@ -262,24 +284,31 @@ TEST_F(RigidbodyTest, InactiveBodyLeavesTheWorldAndKeepsItsVelocity) {
 
 TEST_F(RigidbodyTest, BodyBelowAMovingBodyIsCarriedAlong) {
   for (bool childFirst : {true, false}) {
-    GameObject& hero = object("Hero", {0, 0, 0});
-    GameObject& held = world.createObject("Held", &hero.transform());
-    held.transform().setLocalPosition({0, 0, 2});
-    auto addBody = [](GameObject& o) -> Rigidbody& {
-      o.addComponent<SphereCollider>().setRadius(0.2f);
-      auto& rb = o.addComponent<Rigidbody>();
-      rb.setUseGravity(false);
-      return rb;
-    };
-    Rigidbody& first = addBody(childFirst ? held : hero);
-    Rigidbody& second = addBody(childFirst ? hero : held);
-    Rigidbody& carrier = childFirst ? second : first;
+    auto [hero, held, carrier] = carrying(childFirst);
     carrier.setVelocity({1, 0, 0});
     frames(50);
     EXPECT_NEAR(hero.transform().position().x, 1, 1e-3f);
     EXPECT_NEAR(held.transform().position().x, 1, 0.021f) << "at most one step behind";
     EXPECT_NEAR(held.transform().localPosition().z, 2, 1e-3f);
     hero.transform().setPosition({0, 50, 0});  // out of the way of the next round
+    held.setActive(false);
+    hero.setActive(false);
+  }
+}
+
+// The carrier's step moves the carried body's transform, not its body: a query right after the
+// step must find the carried body where its transform now is.
+TEST_F(RigidbodyTest, AQueryRightAfterAStepFindsTheBodyCarriedAlong) {
+  for (bool childFirst : {true, false}) {
+    SCOPED_TRACE(childFirst ? "carried body made first" : "carrier made first");
+    auto [hero, held, carrier] = carrying(childFirst);
+    carrier.setVelocity({50, 0, 0});  // a metre a step
+    for (int i = 0; i < 3; ++i) {
+      frames(1);
+      Vec3 now = held.transform().position();
+      EXPECT_TRUE(physics->checkSphere(now, 0.05f)) << "step " << i;
+      EXPECT_FALSE(physics->checkSphere(now - Vec3(1, 0, 0), 0.05f)) << "step " << i;
+    }
     held.setActive(false);
     hero.setActive(false);
   }
