@@ -64,6 +64,7 @@ class Player:
         if self.args.scene:
             argv += ["--scene", self.args.scene]
         self.game = xsession.Game(self.display, argv, self.log_path)
+        self.dump = dump
         self.window = self.game.wait_window(60)
 
     def close(self, dump):
@@ -125,6 +126,16 @@ class Player:
                 retry()
                 last_retry = time.monotonic()
             time.sleep(every)
+
+    def keep_state(self):
+        """After a failure, the game's state as it stood, written as its window closes."""
+        if not self.game or self.game.proc.poll() is not None or self.game.window is None:
+            return
+        try:
+            self.game.close_window(30)
+            print("e2e: the game's state at the failure: %s" % self.dump, flush=True)
+        except (RuntimeError, OSError) as e:
+            print("e2e: no state kept at the failure: %s" % e, flush=True)
 
     def fail(self, message):
         raise StepFailed("step '%s' failed: %s" % (self.step_name, message))
@@ -303,7 +314,11 @@ class Player:
         blows = ["j", "k", "j", "j", "k", "l"]
         n = 0
         self.entry_width = 0
+        kept = time.monotonic()
         while True:
+            if time.monotonic() - kept > 5:
+                self.keep("fight")
+                kept = time.monotonic()
             for _ in range(4):
                 self.key(blows[n % len(blows)])
                 n += 1
@@ -317,9 +332,13 @@ class Player:
                     self.keep("fight-the-enemies")
             if self.money_or_start() > before:
                 break
-            if not scr.in_play():
+            # In the air (a blow taken, a kerb) the fight buttons hide: still in play.
+            if scr.died():
+                self.keep("died")
+                self.fail("the hero died in the fight")
+            if not scr.hud():
                 self.keep("not-in-play")
-                self.fail("the game left play during the fight (the hero died?)")
+                self.fail("the game left play during the fight")
             if time.monotonic() > deadline:
                 self.keep("fight-timeout")
                 self.fail("the gang was not beaten within 120 s")
@@ -517,6 +536,7 @@ def main():
         ok = True
     except (StepFailed, RuntimeError, OSError, ValueError) as e:
         print("e2e: FAILED: %s" % e, flush=True)
+        player.keep_state()
     finally:
         if player.game:
             player.game.kill()
