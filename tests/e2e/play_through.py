@@ -217,16 +217,21 @@ class Player:
         target = min(set(names), key=lambda n: math.dist(hero, self.city.places[n]))
         print("e2e:          arenas %s; the nearest is %s" % (sorted(set(names)), target), flush=True)
         route = self.city.route(hero, target)
-        swung = False
+        swung = replan = False
         held = []
-        deadline = time.monotonic() + 150
-        kept = time.monotonic()
+        # A slow machine slows the game's clock, not the test's: the walk fails only once it stops
+        # getting nearer (a minute without 2 m less to go), or at the end of a long bound.
+        deadline = time.monotonic() + 240
+        kept = nearer_at = time.monotonic()
         last_seen = hero
+        nearest = way_left(hero, route)
         try:
             while route:
-                if time.monotonic() > deadline:
+                now = time.monotonic()
+                if now > deadline or now - nearer_at > 60:
                     self.keep("lost")
-                    self.fail("did not reach %s within 150 s (last seen at %.0f, %.0f)" % (target, *hero))
+                    self.fail("did not reach %s: %s (last seen at %.0f, %.0f)"
+                              % (target, "no nearer for 60 s" if now <= deadline else "not within 240 s", *hero))
                 fix = self.where(hero, heading)
                 if fix is None:
                     scr = ui.Screen(self.last)
@@ -234,6 +239,9 @@ class Player:
                         time.sleep(0.2)
                     continue
                 hero, heading, res, names, dots = fix
+                if replan:  # the swing carried the hero along (or not): the way on from where it landed
+                    route = self.city.route(hero, target)
+                    replan = False
                 if time.monotonic() - kept > 3:
                     self.keep("walk-%.0f-%.0f" % hero)
                     kept = time.monotonic()
@@ -241,6 +249,8 @@ class Player:
                         route = self.city.route(hero, target)
                         self.key("space")
                     last_seen = hero
+                if way_left(hero, route) < nearest - 2:
+                    nearest, nearer_at = way_left(hero, route), time.monotonic()
                 arena = math.dist(hero, self.city.places[target])
                 if arena < 5 or (len(dots) == 1 and not dots[0][1] and math.hypot(*dots[0][0]) < 12):
                     break  # inside: the other arenas hide as its fight begins
@@ -255,7 +265,7 @@ class Player:
                 if not swung and not last and gap > 45:
                     self.let_go(held)
                     held = self.swing(want)
-                    swung = True
+                    swung = replan = True
                     continue
                 if want != held:
                     self.let_go([k for k in held if k not in want])
@@ -481,6 +491,12 @@ class Player:
         self.step("close the window")
         self.check_exit_dump(self.close(self.out / "dump-1.json"))
         self.second_launch()
+
+
+def way_left(hero, route):
+    """The metres from the hero along the route's waypoints to its end."""
+    points = [hero] + route
+    return sum(math.dist(a, b) for a, b in zip(points, points[1:]))
 
 
 def movement_keys(v):
