@@ -249,8 +249,9 @@ class Player:
                         route = self.city.route(hero, target)
                         self.key("space")
                     last_seen = hero
-                if way_left(hero, route) < nearest - 2:
-                    nearest, nearer_at = way_left(hero, route), time.monotonic()
+                left = way_left(hero, route)
+                if left < nearest - 2:
+                    nearest, nearer_at = left, time.monotonic()
                 arena = math.dist(hero, self.city.places[target])
                 if arena < 5 or (len(dots) == 1 and not dots[0][1] and math.hypot(*dots[0][0]) < 12):
                     break  # inside: the other arenas hide as its fight begins
