@@ -30,8 +30,20 @@ class CityMap:
         """The street line nearest to v on an axis whose crossings start at o."""
         return o + round((v - o) / self.pitch) * self.pitch
 
+    # The traffic keeps to the right. A hero walking down the right-hand side of a street, by the
+    # kerb, has the cars behind it or passing; one in the middle of the road is pushed back by
+    # the oncoming ones.
+    def along_ns(self, sx, dz):
+        """The x of a north-south street's right-hand side, walked north (dz > 0) or south."""
+        return sx + math.copysign(self.street_half - 1.5, dz)
+
+    def along_ew(self, sz, dx):
+        """The z of an east-west street's right-hand side, walked east (dx > 0) or west."""
+        return sz - math.copysign(self.street_half - 1.5, dx)
+
     def route(self, hero, place):
-        """Waypoints along the streets from the hero to an arena place (the middle of a block)."""
+        """Waypoints along the streets' right-hand sides from the hero to an arena place (the
+        middle of a block)."""
         hx, hz = hero
         px, pz = self.places[place]
         sx, sz = self.street_line(hx, self.origin[0]), self.street_line(hz, self.origin[2])
@@ -39,13 +51,19 @@ class CityMap:
         half = self.pitch / 2
         if on_ns:
             if abs(abs(sx - px) - half) < 1:
-                return [(sx, pz), (px, pz)]
+                x = self.along_ns(sx, pz - hz)
+                return [(x, pz), (px, pz)]
             zs = pz - half if hz < pz else pz + half
-            return [(sx, zs), (px, zs), (px, pz)]
+            x = self.along_ns(sx, zs - hz)
+            z = self.along_ew(zs, px - x)
+            return [(x, z), (px, z), (px, pz)]
         if abs(abs(sz - pz) - half) < 1:
-            return [(px, sz), (px, pz)]
+            z = self.along_ew(sz, px - hx)
+            return [(px, z), (px, pz)]
         xs = px - half if hx < px else px + half
-        return [(xs, sz), (xs, pz), (px, pz)]
+        z = self.along_ew(sz, xs - hx)
+        x = self.along_ns(xs, pz - z)
+        return [(x, z), (x, pz), (px, pz)]
 
 
 def camera_axes(heading):

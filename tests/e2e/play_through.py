@@ -64,6 +64,7 @@ class Player:
         if self.args.scene:
             argv += ["--scene", self.args.scene]
         self.game = xsession.Game(self.display, argv, self.log_path)
+        self.dump = dump
         self.window = self.game.wait_window(60)
 
     def close(self, dump):
@@ -125,6 +126,16 @@ class Player:
                 retry()
                 last_retry = time.monotonic()
             time.sleep(every)
+
+    def keep_state(self):
+        """After a failure, the game's state as it stood, written as its window closes."""
+        if not self.game or self.game.proc.poll() is not None or self.game.window is None:
+            return
+        try:
+            self.game.close_window(30)
+            print("e2e: the game's state at the failure: %s" % self.dump, flush=True)
+        except (RuntimeError, OSError) as e:
+            print("e2e: no state kept at the failure: %s" % e, flush=True)
 
     def fail(self, message):
         raise StepFailed("step '%s' failed: %s" % (self.step_name, message))
@@ -206,16 +217,21 @@ class Player:
         target = min(set(names), key=lambda n: math.dist(hero, self.city.places[n]))
         print("e2e:          arenas %s; the nearest is %s" % (sorted(set(names)), target), flush=True)
         route = self.city.route(hero, target)
-        swung = False
+        swung = replan = False
         held = []
-        deadline = time.monotonic() + 150
-        kept = time.monotonic()
+        # A slow machine slows the game's clock, not the test's: the walk fails only once it stops
+        # getting nearer (a minute without 2 m less to go), or at the end of a long bound.
+        deadline = time.monotonic() + 240
+        kept = nearer_at = time.monotonic()
         last_seen = hero
+        nearest = way_left(hero, route)
         try:
             while route:
-                if time.monotonic() > deadline:
+                now = time.monotonic()
+                if now > deadline or now - nearer_at > 60:
                     self.keep("lost")
-                    self.fail("did not reach %s within 150 s (last seen at %.0f, %.0f)" % (target, *hero))
+                    self.fail("did not reach %s: %s (last seen at %.0f, %.0f)"
+                              % (target, "no nearer for 60 s" if now <= deadline else "not within 240 s", *hero))
                 fix = self.where(hero, heading)
                 if fix is None:
                     scr = ui.Screen(self.last)
@@ -223,6 +239,9 @@ class Player:
                         time.sleep(0.2)
                     continue
                 hero, heading, res, names, dots = fix
+                if replan:  # the swing carried the hero along (or not): the way on from where it landed
+                    route = self.city.route(hero, target)
+                    replan = False
                 if time.monotonic() - kept > 3:
                     self.keep("walk-%.0f-%.0f" % hero)
                     kept = time.monotonic()
@@ -230,6 +249,9 @@ class Player:
                         route = self.city.route(hero, target)
                         self.key("space")
                     last_seen = hero
+                left = way_left(hero, route)
+                if left < nearest - 2:
+                    nearest, nearer_at = left, time.monotonic()
                 arena = math.dist(hero, self.city.places[target])
                 if arena < 5 or (len(dots) == 1 and not dots[0][1] and math.hypot(*dots[0][0]) < 12):
                     break  # inside: the other arenas hide as its fight begins
@@ -244,7 +266,7 @@ class Player:
                 if not swung and not last and gap > 45:
                     self.let_go(held)
                     held = self.swing(want)
-                    swung = True
+                    swung = replan = True
                     continue
                 if want != held:
                     self.let_go([k for k in held if k not in want])
@@ -303,7 +325,11 @@ class Player:
         blows = ["j", "k", "j", "j", "k", "l"]
         n = 0
         self.entry_width = 0
+        kept = time.monotonic()
         while True:
+            if time.monotonic() - kept > 5:
+                self.keep("fight")
+                kept = time.monotonic()
             for _ in range(4):
                 self.key(blows[n % len(blows)])
                 n += 1
@@ -317,9 +343,13 @@ class Player:
                     self.keep("fight-the-enemies")
             if self.money_or_start() > before:
                 break
-            if not scr.in_play():
+            # In the air (a blow taken, a kerb) the fight buttons hide: still in play.
+            if scr.died():
+                self.keep("died")
+                self.fail("the hero died in the fight")
+            if not scr.hud():
                 self.keep("not-in-play")
-                self.fail("the game left play during the fight (the hero died?)")
+                self.fail("the game left play during the fight")
             if time.monotonic() > deadline:
                 self.keep("fight-timeout")
                 self.fail("the gang was not beaten within 120 s")
@@ -464,6 +494,12 @@ class Player:
         self.second_launch()
 
 
+def way_left(hero, route):
+    """The metres from the hero along the route's waypoints to its end."""
+    points = [hero] + route
+    return sum(math.dist(a, b) for a, b in zip(points, points[1:]))
+
+
 def movement_keys(v):
     """The keys that walk along a direction in the camera's frame (right, up)."""
     keys = []
@@ -517,6 +553,7 @@ def main():
         ok = True
     except (StepFailed, RuntimeError, OSError, ValueError) as e:
         print("e2e: FAILED: %s" % e, flush=True)
+        player.keep_state()
     finally:
         if player.game:
             player.game.kill()

@@ -23,7 +23,10 @@ CARD_FACE_Y, CARD_PORTRAIT_Y = 834, 480
 WATCH, CANCEL = (730, 750), (1190, 750)
 SETTINGS_GEAR, SETTINGS_MENU = (1175, 84), (750, 874)
 AD_CLOSE = (1814, 76)
-HEALTH_BAR, PUNCH_BUTTON = (350, 65), (1490, 930)
+# The heart at the health bar's left end shows whatever the health; the bar's fill, from x 45 to
+# 635 as health goes from none to full, does not read as being in play.
+HEART, HEART_RED, PUNCH_BUTTON = (36, 64), (242, 51, 64), (1490, 930)
+RESTART = (960, 650)                   # the dead dialog's button
 MONEY_BOX = (1350, 45, 1545, 125)      # the money counter's digits
 BANNER_BOX = (410, 185, 1510, 315)     # the mission banner's strip
 MAP_CENTRE, MAP_HALF, MAP_RADIUS_M = (1746, 174), 150, 60.0
@@ -80,9 +83,17 @@ class Screen:
         return (self.share((0, 0, 1920, 200), lambda c: near(c, (9, 11, 20), 14)) > 0.9
                 and self.share((600, 300, 1300, 500), lambda c: near(c, GOLD, 50)) > 0.1)
 
+    def hud(self):
+        """The game in play (its HUD), the hero on the ground or in the air."""
+        return self.is_colour(HEART, HEART_RED, r=4) and not self.ad()
+
     def in_play(self):
-        return (self.is_colour(HEALTH_BAR, (51, 204, 77), r=6, tol=60) and self.is_colour((PUNCH_BUTTON[0], PUNCH_BUTTON[1] - 50), RED_BUTTON, r=8, tol=60)
-                and not self.ad())
+        """In play with the hero on the ground: the fight buttons show."""
+        return self.hud() and not self.swinging()
+
+    def died(self):
+        """The dead dialog: its restart button, sampled above the word."""
+        return self.is_colour((RESTART[0], RESTART[1] - 45), (230, 153, 31), r=8, tol=40)
 
     def reward_dialog(self):
         return (self.is_colour((WATCH[0], WATCH[1] - 48), GREEN, r=8)

@@ -4,6 +4,7 @@
 #include "game/enemies/enemy_movement.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/core/type_registry.h"
 
@@ -68,6 +69,10 @@ void AnimationDelegate::DisableMovement() {
   EnemyMovement* m = enemyMovement.get();
   GameObject* body = root();
   if (!m || !body) return;
+  // A body going down does not flinch: the flinch of a blow that landed in this very frame would
+  // cut the knock-down short before the clip that lets it up again, and leave it frozen, out of
+  // the hero's reach, for good.
+  if (auto* a = gameObject().getComponent<Animator>()) a->resetTrigger("Hit");
   m->setEnabled(false);
   body->setLayer(kDownLayer);
   if (auto* rb = body->getComponent<Rigidbody>()) rb->setConstraints(RigidbodyConstraints::FreezeAll);

@@ -25,7 +25,15 @@ void EnemyAnimation::Play_IdleAnimation() {
 void EnemyAnimation::KnockDown() { trigger("KnockDown"); }
 void EnemyAnimation::StandUp() { trigger("StandUp"); }
 void EnemyAnimation::Hit() { trigger("Hit"); }
-void EnemyAnimation::Death_Enemy() { trigger("Death"); }
+void EnemyAnimation::Death_Enemy() {
+  // The dead neither flinch nor fall again: a reaction still to come from the blows that landed
+  // with the last one would cut the death short of the part that takes the body away.
+  if (Animator* a = animator.get()) {
+    a->resetTrigger("Hit");
+    a->resetTrigger("KnockDown");
+  }
+  trigger("Death");
+}
 
 void EnemyAnimation::Walk(bool val) {
   if (Animator* a = animator.get()) a->setBool("Movement", val);

@@ -9,6 +9,7 @@
 #include "game/enemies/enemy_movement.h"
 #include "platform/physics/rigidbody.h"
 #include "content/fight_scene.h"
+#include "content/prefabs/templates.h"
 
 namespace vorn {
 namespace {
@@ -147,6 +148,50 @@ TEST_F(Enemy, AreaHitsPushAndHurtByTheirKind) {
     Vec3 dv = rb->velocity() * rb->mass();
     EXPECT_NEAR(glm::distance(dv, c.impulse), 0, 1e-3f) << c.parent;
     EXPECT_FLOAT_EQ(health->health, 1000 - c.damage) << c.parent;
+  }
+}
+
+// A blow lands on a knocked-down thug while it still stands, up to the frame its body reaches
+// the ground and is pinned there; its flinch then comes in that frame. Whichever frame, the thug
+// ends on its feet and chasing again, never frozen for good on the down layer, out of the hero's
+// reach (its arena could then never be won).
+TEST_F(Enemy, AFlinchInAnyFrameOfAKnockDownEndsWithTheThugOnItsFeet) {
+  EnemyAnimation& a = *thugModel(1).getComponent<EnemyAnimation>();
+  constexpr int kKnockDownFrames = 2 * 60;  // the fall, the time down and the getting up
+  bool pinned = false;
+  for (int frame = 0; frame < kKnockDownFrames && !pinned; ++frame) {
+    park(1);
+    move(1).setEnabled(true);  // far off, chasing
+    a.Play_IdleAnimation();
+    g.frames(2);
+    a.KnockDown();
+    g.frames(frame);
+    pinned = thug(1).layer() != content::kEnemyLayer;  // down: the hero's blows pass over it
+    if (pinned) break;
+    a.Hit();
+    g.seconds(2.5f);
+    EXPECT_TRUE(move(1).enabled()) << "flinched " << frame << " frames into the knock-down";
+    EXPECT_EQ(thug(1).layer(), content::kEnemyLayer) << frame;
+    EXPECT_EQ(thug(1).getComponent<Rigidbody>()->constraints(), RigidbodyConstraints::FreezeRotation) << frame;
+  }
+  EXPECT_TRUE(pinned) << "the knock-down never pinned the thug down";
+}
+
+// Blows that land together (a clap's particles) can knock a thug down and kill it in one frame,
+// with a reaction still to come as it dies: the body still goes, whichever reaction it was.
+TEST_F(Enemy, AThugKilledWithAReactionStillToComeStillGoes) {
+  struct Case {
+    const char* reaction;
+    void (EnemyAnimation::*react)();
+  } cases[] = {{"knock-down", &EnemyAnimation::KnockDown}, {"flinch", &EnemyAnimation::Hit}};
+  for (int i = 0; i < 2; ++i) {
+    EnemyAnimation& a = *thugModel(i + 1).getComponent<EnemyAnimation>();
+    (a.*cases[i].react)();
+    g.frames(1);
+    (a.*cases[i].react)();
+    thug(i + 1).getComponent<HealthScript>()->ApplyDamage(200, false);
+    g.seconds(4);
+    EXPECT_EQ(g.world.findPath("Thug " + std::to_string(i + 1)), nullptr) << cases[i].reaction;
   }
 }
 
