@@ -174,11 +174,6 @@ Frustum::Side CullGroup::sideOf(const Renderer& r, const Frustum& frustum, uint6
   return r.group_ ? r.group_->side(r, frustum, pass, view) : Frustum::Side::Crossing;
 }
 
-bool CullGroup::inFrustum(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view) {
-  const Frustum::Side s = sideOf(r, frustum, pass, view);
-  return s == Frustum::Side::Crossing ? frustum.intersects(r.bounds()) : s == Frustum::Side::Inside;
-}
-
 bool CullGroup::surelyCoarse(const Renderer& r, const Vec3& eye, float coarseBelow) {
   const CullGroup* g = r.group_.get();
   return g && g->live_ && g->thinnest_ < coarseBelow * (glm::distance(eye, g->sphere_.center) - g->sphere_.inner);

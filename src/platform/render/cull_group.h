@@ -30,10 +30,8 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
 
   // A new pass of tests (each pass asks each group's sphere at most once).
   static uint64_t beginPass();
-  // Frustum::intersects of `r`'s bounds, answered by its group when the group can; `view`
-  // numbers the pass' views.
-  static bool inFrustum(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view);
-  // Inside or Outside when `r`'s group answers for it; else Crossing (its own bounds decide).
+  // Inside or Outside when `r`'s group answers for it; else Crossing (its own bounds decide);
+  // `view` numbers the pass' views.
   static Frustum::Side sideOf(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view);
   // Whether `r`'s group, as measured in this pass, holds every centre of its renderers within
   // `distance` of `eye` (false with no group).

@@ -9,6 +9,8 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/cull_group.h"
+#include "platform/render/draw_counts.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 
 namespace vorn {
@@ -55,42 +57,104 @@ const std::vector<Camera*>& VisibilitySystem::activeCameras() const {
 }
 
 void VisibilitySystem::update() {
-  std::vector<View>& views = views_;
-  views.clear();
-  for (Camera* c : activeCameras()) views.push_back({c->frustum(), c->cullingMask});
+  takeViews(nullptr);
+  walk(nullptr);
+}
 
+DrawCounts VisibilitySystem::updateCounting(const RenderSettings& settings) {
+  takeViews(&settings);
+  DrawCounts counts;
+  return walk(&counts) ? count(settings) : counts;
+}
+
+DrawCounts VisibilitySystem::count(const RenderSettings& settings) {
+  takeViews(&settings);
+  DrawCounts counts;
+  const uint64_t pass = CullGroup::beginPass();
+  for (Renderer* r : renderers()) {
+    const MeshRenderer* mr = r->asMeshRenderer();
+    if (mr && takesPart(*mr)) look(*r, pass, &counts);
+  }
+  return counts;
+}
+
+void VisibilitySystem::takeViews(const RenderSettings* settings) {
+  views_.clear();
+  for (Camera* c : activeCameras())
+    views_.push_back(settings ? cullViewOf(*c, *settings) : CullView{c->frustum(), c->cullingMask});
+}
+
+bool VisibilitySystem::walk(DrawCounts* counts) {
   // Decide every change first: the reports may create or destroy renderers.
   Scratch<std::pair<Renderer*, bool>> changeList(changes_);
   std::vector<std::pair<Renderer*, bool>>& changes = *changeList;
   closeGaps();
   const uint64_t pass = CullGroup::beginPass();
   for (Renderer* r : renderers_) {
-    bool seen = false;
-    if (r->isActiveAndEnabled()) {
-      uint32_t bit = layerBit(r->gameObject().layer());
-      for (size_t i = 0; i < views.size() && !seen; ++i)
-        seen = (views[i].mask & bit) && CullGroup::inFrustum(*r, views[i].frustum, pass, i);
-    }
+    const bool seen = look(*r, pass, counts);
     if (seen != r->visible_) changes.emplace_back(r, seen);
   }
+  bool acted = false;
   for (auto& [r, seen] : changes) {
     r->visible_ = seen;
-    report(*r, seen);
+    acted = report(*r, seen) || acted;
   }
+  return acted;
 }
 
-void VisibilitySystem::report(Renderer& r, bool visible) {
+namespace {
+
+// What `view` draws of `mr`, which is in its frustum (by its group's answer `side`, or by its own
+// bounds when Crossing): keeps()' draw distance and drawnCoarse(), answered by the group where it
+// can be, so a group wholly in view and near enough decides without the renderer's bounds.
+void countDrawn(const MeshRenderer& mr, const CullView& view, Frustum::Side side, DrawCounts& out) {
+  if ((side == Frustum::Side::Crossing || !CullGroup::centresWithin(mr, view.eye, view.drawDistance)) &&
+      !withinDrawDistance(view, mr.bounds()))
+    return;
+  // Glass is drawn far to near mesh by mesh, never coarse.
+  const bool coarse = hasCoarseMesh(mr.mesh) && !mr.isTransparent() &&
+                      (CullGroup::surelyCoarse(mr, view.eye, view.coarseBelow) || drawnCoarse(view, mr.bounds()));
+  const MeshData& mesh = builtinMesh(mr.mesh, coarse);
+  out.triangles += mesh.triangleCount();
+  out.vertices += mesh.vertexCount();
+  out.approxPolygons += mesh.vertexCount() / 3;
+}
+
+}  // namespace
+
+bool VisibilitySystem::look(const Renderer& r, uint64_t pass, DrawCounts* counts) const {
+  if (!r.isActiveAndEnabled()) return false;
+  const MeshRenderer* mr = counts ? r.asMeshRenderer() : nullptr;
+  if (mr && !takesPart(*mr)) mr = nullptr;
+  const uint32_t bit = layerBit(r.gameObject().layer());
+  bool seen = false;
+  // Once seen, only a renderer being counted needs the other views.
+  for (size_t i = 0; i < views_.size() && (mr || !seen); ++i) {
+    const CullView& view = views_[i];
+    if (!(view.cullingMask & bit)) continue;
+    const Frustum::Side side = CullGroup::sideOf(r, view.frustum, pass, i);
+    const bool in = side == Frustum::Side::Crossing ? view.frustum.intersects(r.bounds()) : side == Frustum::Side::Inside;
+    seen = seen || in;
+    if (mr && in) countDrawn(*mr, view, side, *counts);
+  }
+  return seen;
+}
+
+bool VisibilitySystem::report(Renderer& r, bool visible) {
   GameObject& obj = r.gameObject();
-  if (obj.destroying()) return;
+  if (obj.destroying()) return false;
+  bool acted = false;
   // By index: a report may add components to the object.
   for (size_t i = 0; i < obj.components().size(); ++i) {
     Component& c = *obj.components()[i];
-    if (!c.created() || c.destroyed() || !c.enabled()) continue;
+    if (!c.hearsVisibility() || !c.created() || c.destroyed() || !c.enabled()) continue;
+    acted = true;
     if (visible)
       c.onBecameVisible();
     else
       c.onBecameInvisible();
   }
+  return acted;
 }
 
 }  // namespace vorn
