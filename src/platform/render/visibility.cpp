@@ -104,16 +104,37 @@ bool VisibilitySystem::walk(DrawCounts* counts) {
 
 namespace {
 
+// A renderer's world bounds, asked of it at most once however many tests want them.
+class BoundsOnce {
+ public:
+  explicit BoundsOnce(const Renderer& r) : r_(r) {}
+  const Bounds& operator()() {
+    if (!known_) {
+      b_ = r_.bounds();
+      known_ = true;
+    }
+    return b_;
+  }
+
+ private:
+  const Renderer& r_;
+  Bounds b_;
+  bool known_ = false;
+};
+
 // What `view` draws of `mr`, which is in its frustum (by its group's answer `side`, or by its own
 // bounds when Crossing): keeps()' draw distance and drawnCoarse(), answered by the group where it
-// can be, so a group wholly in view and near enough decides without the renderer's bounds.
-void countDrawn(const MeshRenderer& mr, const CullView& view, Frustum::Side side, DrawCounts& out) {
-  if ((side == Frustum::Side::Crossing || !CullGroup::centresWithin(mr, view.eye, view.drawDistance)) &&
-      !withinDrawDistance(view, mr.bounds()))
+// can be, so a member of a group wholly in view, near enough and surely fine or surely coarse
+// is decided without its bounds (and its bones' matrices).
+void countDrawn(const MeshRenderer& mr, const CullView& view, Frustum::Side side, BoundsOnce& bounds,
+                DrawCounts& out) {
+  if ((side == Frustum::Side::Crossing || !CullGroup::centreWithin(mr, view.eye, view.drawDistance)) &&
+      !withinDrawDistance(view, bounds()))
     return;
   // Glass is drawn far to near mesh by mesh, never coarse.
   const bool coarse = hasCoarseMesh(mr.mesh) && !mr.isTransparent() &&
-                      (CullGroup::surelyCoarse(mr, view.eye, view.coarseBelow) || drawnCoarse(view, mr.bounds()));
+                      !CullGroup::surelyFine(mr, view.eye, view.coarseBelow) &&
+                      (CullGroup::surelyCoarse(mr, view.eye, view.coarseBelow) || drawnCoarse(view, bounds()));
   const MeshData& mesh = builtinMesh(mr.mesh, coarse);
   out.triangles += mesh.triangleCount();
   out.vertices += mesh.vertexCount();
@@ -127,15 +148,16 @@ bool VisibilitySystem::look(const Renderer& r, uint64_t pass, DrawCounts* counts
   const MeshRenderer* mr = counts ? r.asMeshRenderer() : nullptr;
   if (mr && !takesPart(*mr)) mr = nullptr;
   const uint32_t bit = layerBit(r.gameObject().layer());
+  BoundsOnce bounds(r);
   bool seen = false;
   // Once seen, only a renderer being counted needs the other views.
   for (size_t i = 0; i < views_.size() && (mr || !seen); ++i) {
     const CullView& view = views_[i];
     if (!(view.cullingMask & bit)) continue;
     const Frustum::Side side = CullGroup::sideOf(r, view.frustum, pass, i);
-    const bool in = side == Frustum::Side::Crossing ? view.frustum.intersects(r.bounds()) : side == Frustum::Side::Inside;
+    const bool in = side == Frustum::Side::Crossing ? view.frustum.intersects(bounds()) : side == Frustum::Side::Inside;
     seen = seen || in;
-    if (mr && in) countDrawn(*mr, view, side, *counts);
+    if (mr && in) countDrawn(*mr, view, side, bounds, *counts);
   }
   return seen;
 }

@@ -130,6 +130,46 @@ TEST_F(CullGroupTest, SweptAcrossTheEdgeOfTheViewEachRendererIsSeenJustWhenItsBo
     }
 }
 
+// Taken away from the camera square on, shrunk, squashed, grown and turned, a ball and a capsule
+// on an arm held out from their object turn coarse one step of the way: each is counted coarse
+// just when its own bounds say so (square on, a part's thinnest half-size is the least the group
+// allows for it).
+TEST_F(CullGroupTest, TakenAwayFromTheCameraEachRoundPartTurnsCoarseJustWhenItsBoundsSaySo) {
+  rig->transform().setPosition({0, 0, -50});
+  GameObject& ball = world.createObject("Ball");
+  GameObject& arm = world.createObject("Arm", &ball.transform());
+  arm.transform().setLocalPosition({0, 0.1f, 0.2f});
+  MeshRenderer& sphere = arm.addComponent<MeshRenderer>(MeshKind::Sphere);
+  sphere.center = {0, 0, 0.8f};  // away from the camera: further than the arm's origin
+  sphere.size = Vec3(0.2f);
+  MeshRenderer& capsule = arm.addComponent<MeshRenderer>(MeshKind::Capsule);
+  capsule.center = {0.3f, 0, 0.5f};
+  capsule.size = {0.1f, 0.3f, 0.1f};
+  parts.push_back(&sphere);
+  parts.push_back(&capsule);
+  cullTogether(ball);
+  struct Case {
+    const char* what;
+    Vec3 euler, ballScale, armScale;
+  } cases[] = {
+      {"square on", {0, 0, 0}, Vec3(1), Vec3(1)},
+      {"shrunk", {0, 0, 0}, Vec3(0.5f), Vec3(1)},
+      {"its arm squashed", {0, 0, 0}, Vec3(1), {1, 0.4f, 1}},
+      {"grown, its arm stretched", {0, 0, 0}, Vec3(2), {1.5f, 1, 1}},
+      {"turned", {30, 45, 0}, Vec3(1), Vec3(1)},
+  };
+  for (const Case& c : cases) {
+    ball.transform().setLocalScale(c.ballScale);
+    arm.transform().setLocalScale(c.armScale);
+    for (float z = 0.5f; z < 14; z += 0.01f) {
+      ball.transform().setPositionAndRotation({0, 0, z}, math::euler(c.euler));
+      frame();
+      expectAsAlone(std::string(c.what) + " at z " + std::to_string(z));
+      if (HasFailure()) return;
+    }
+  }
+}
+
 // The group follows what happens to its members: one moved out from under the rig is tested on
 // its own, a destroyed one is forgotten, and a rig that is gone leaves its renderers alone.
 TEST_F(CullGroupTest, MembersMovedOutDestroyedOrLeftWithoutTheirRigAreTestedOnTheirOwn) {
