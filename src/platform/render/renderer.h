@@ -63,6 +63,7 @@ class Renderer : public Component {
   // half-size of its world box can be.
   float groupReach_ = 0, groupThinMost_ = 0, groupThinLeast_ = 0;
   size_t listIndex_ = 0;  // place in the visibility system's list
+  uint32_t layerBit_ = 0;  // its object's layer, as the visibility system last read it
   mutable Bounds local_, world_;
   mutable uint64_t boundsStamp_ = 0;  // the transform stamp world_ was made at
   mutable bool boundsKept_ = false;

@@ -22,6 +22,7 @@ VisibilitySystem& VisibilitySystem::of(World& world) {
 
 void VisibilitySystem::add(Renderer& r) {
   r.listIndex_ = renderers_.size();
+  r.layerBit_ = layerBit(r.gameObject().layer());
   renderers_.push_back(&r);
 }
 
@@ -43,6 +44,13 @@ void VisibilitySystem::closeGaps() const {
   gaps_ = 0;
 }
 void VisibilitySystem::remove(Camera& c) { std::erase(cameras_, &c); }
+
+void VisibilitySystem::readLayers() {
+  const uint64_t changes = GameObject::layerChangeCount();
+  if (changes == layersRead_) return;
+  layersRead_ = changes;
+  for (Renderer* r : renderers()) r->layerBit_ = layerBit(r->gameObject().layer());
+}
 
 const std::vector<Camera*>& VisibilitySystem::activeCameras() const {
   std::vector<Camera*>& out = activeCameras_;
@@ -70,6 +78,7 @@ DrawCounts VisibilitySystem::updateCounting(const RenderSettings& settings) {
 DrawCounts VisibilitySystem::count(const RenderSettings& settings) {
   takeViews(&settings);
   DrawCounts counts;
+  readLayers();
   const uint64_t pass = CullGroup::beginPass();
   for (Renderer* r : renderers()) {
     const MeshRenderer* mr = r->asMeshRenderer();
@@ -89,6 +98,7 @@ bool VisibilitySystem::walk(DrawCounts* counts) {
   Scratch<std::pair<Renderer*, bool>> changeList(changes_);
   std::vector<std::pair<Renderer*, bool>>& changes = *changeList;
   closeGaps();
+  readLayers();
   const uint64_t pass = CullGroup::beginPass();
   for (Renderer* r : renderers_) {
     const bool seen = look(*r, pass, counts);
@@ -147,7 +157,7 @@ bool VisibilitySystem::look(const Renderer& r, uint64_t pass, DrawCounts* counts
   if (!r.isActiveAndEnabled()) return false;
   const MeshRenderer* mr = counts ? r.asMeshRenderer() : nullptr;
   if (mr && !takesPart(*mr)) mr = nullptr;
-  const uint32_t bit = layerBit(r.gameObject().layer());
+  const uint32_t bit = r.layerBit_;
   BoundsOnce bounds(r);
   bool seen = false;
   // Once seen, only a renderer being counted needs the other views.

@@ -52,6 +52,9 @@ class VisibilitySystem {
   // Whether a component that acts on reports got this one.
   static bool report(Renderer& r, bool visible);
   void closeGaps() const;
+  // Reads every renderer's layer again when any object's layer changed since the last read:
+  // the walk then need not touch the renderers' objects.
+  void readLayers();
   // The active cameras' views, in activeCameras()' order; with no settings only the frustum and
   // the mask are filled in.
   void takeViews(const RenderSettings* settings);
@@ -62,6 +65,7 @@ class VisibilitySystem {
   bool walk(DrawCounts* counts);
   mutable std::vector<Renderer*> renderers_;
   mutable size_t gaps_ = 0;
+  uint64_t layersRead_ = 0;  // GameObject::layerChangeCount() at the last readLayers()
   std::vector<Camera*> cameras_;
   // Working storage of update(), kept so that a steady frame allocates nothing.
   mutable std::vector<Camera*> activeCameras_;
