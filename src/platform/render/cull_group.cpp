@@ -41,13 +41,21 @@ Frustum::Side CullGroup::side(const Renderer& r, const Frustum& frustum, uint64_
     if (r.group_.get() != this) return Frustum::Side::Crossing;
   }
   if (!live_) return Frustum::Side::Crossing;
-  if (view >= kKeptViews) return frustum.side(sphere_);
+  Frustum::Side whole;
   const uint8_t bit = static_cast<uint8_t>(1u << view);
-  if (!(known_ & bit)) {
-    sides_[view] = frustum.side(sphere_);
-    known_ |= bit;
+  if (view >= kKeptViews) {
+    whole = frustum.side(sphere_);
+  } else {
+    if (!(known_ & bit)) {
+      sides_[view] = frustum.side(sphere_);
+      known_ |= bit;
+    }
+    whole = sides_[view];
   }
-  return sides_[view];
+  if (whole != Frustum::Side::Crossing) return whole;
+  // The group crosses the view's edge: the member's own sphere about the same centre, much
+  // smaller, may still lie wholly on one side.
+  return frustum.side({sphere_.center, reachOf(r), stretch_ * r.groupOuter_ + slack_});
 }
 
 void CullGroup::letGo(Renderer& r) {
@@ -155,8 +163,9 @@ bool CullGroup::measure() {
     inner = std::max(inner, a);
     // A world box is the box round the turned box, which reaches sqrt(3) times the turned box's
     // radius from its centre.
-    outer = std::max(outer, a + kSqrt3 * n.stretch * m.b);
     r.groupReach_ = a;
+    r.groupOuter_ = a + kSqrt3 * n.stretch * m.b;
+    outer = std::max(outer, r.groupOuter_);
     // A world box's three half-sizes add up to at most sqrt(3) times the stretch times the
     // local ones' sum, so its thinnest is at most a third of that. Each half-size is at least
     // the smallest local one times the least any direction is shrunk (rotations shrink nothing).

@@ -3,8 +3,9 @@
 // third of a crowd's frame. A group holds one sphere round all its renderers, made from the lengths
 // along each bone chain (positions and scales, never rotations), so it holds them however the
 // bones turn without a bone's matrix being made. A view that has the sphere wholly inside or
-// wholly outside decides every renderer of the group; only a sphere crossing a view's planes
-// leaves its renderers to their own bounds. The decisions are the renderers' own tests' answers:
+// wholly outside decides every renderer of the group; where the sphere crosses a view's planes,
+// each renderer's own smaller sphere about the same centre may still decide it, and only a
+// renderer whose sphere crosses too is left to its own bounds. The decisions are the renderers' own tests' answers:
 // the sphere is made with room for float rounding.
 #pragma once
 #include <cstdint>
@@ -43,8 +44,9 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
   // Whether drawnCoarse() is surely false of them: no thinner than coarseBelow times its
   // greatest distance (false with no group).
   static bool surelyFine(const Renderer& r, const Vec3& eye, float coarseBelow);
-  // How the group's renderers stand in `frustum`, the pass' view number `view`, asked for its
-  // member `r` (Crossing once `r` is found moved out from under the root).
+  // How the group's member `r` stands in `frustum`, the pass' view number `view`: as the whole
+  // group does, or, where the group crosses the view's edge, as `r`'s own sphere does (Crossing
+  // once `r` is found moved out from under the root).
   Frustum::Side side(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view);
 
  private:

@@ -100,12 +100,22 @@ TEST_F(CullGroupTest, EveryPoseAndPlaceGivesWhatEachRenderersOwnBoundsGive) {
 }
 
 // Swept across the right edge of the view, turned and grown, a rig of one turned box (whose
-// world box reaches furthest from its centre) and the rig with its arm held out: every step of
-// the way each renderer is seen just when its own bounds say so.
+// world box reaches furthest from its centre), a block with a bead held out and the rig with its
+// arm held out: every step of the way each renderer is seen just when its own bounds say so.
 TEST_F(CullGroupTest, SweptAcrossTheEdgeOfTheViewEachRendererIsSeenJustWhenItsBoundsSaySo) {
   GameObject& lone = world.createObject("Lone");
   parts.push_back(&lone.addComponent<MeshRenderer>(MeshKind::Box));
   cullTogether(lone);
+  // A big block with a bead held far out from it: where the block crosses the edge, the bead
+  // still has a sphere of its own.
+  GameObject& block = world.createObject("Block");
+  parts.push_back(&block.addComponent<MeshRenderer>(MeshKind::Box));
+  parts.back()->size = Vec3(3);
+  GameObject& bead = world.createObject("Bead", &block.transform());
+  parts.push_back(&bead.addComponent<MeshRenderer>(MeshKind::Sphere));
+  parts.back()->center = {3, 0.5f, 0};
+  parts.back()->size = Vec3(0.02f);
+  cullTogether(block);
   struct Case {
     const char* what;
     Vec3 euler;
@@ -120,8 +130,8 @@ TEST_F(CullGroupTest, SweptAcrossTheEdgeOfTheViewEachRendererIsSeenJustWhenItsBo
   };
   for (const Case& c : cases)
     for (float x = 6; x < 18; x += 0.02f) {
-      for (GameObject* o : {rig, &lone}) {
-        o->transform().setPositionAndRotation({x, o == rig ? -1.0f : 0.0f, 12}, math::euler(c.euler));
+      for (GameObject* o : {rig, &lone, &block}) {
+        o->transform().setPositionAndRotation({x, o == rig ? -1.0f : o == &lone ? 0.0f : 3.0f, 12}, math::euler(c.euler));
         o->transform().setLocalScale(Vec3(c.scale));
       }
       frame();
