@@ -15,13 +15,23 @@
 
 namespace vorn {
 
+namespace {
+
+// `r` as a mesh renderer that draws, or nullptr.
+const MeshRenderer* counted(const Renderer& r) {
+  const MeshRenderer* mr = r.asMeshRenderer();
+  return mr && takesPart(*mr) ? mr : nullptr;
+}
+
+}  // namespace
+
 VisibilitySystem& VisibilitySystem::of(World& world) {
   if (auto* s = world.service<VisibilitySystem>()) return *s;
   return world.addService(std::make_shared<VisibilitySystem>());
 }
 
 void VisibilitySystem::add(Renderer& r) {
-  r.listIndex_ = renderers_.size();
+  r.listIndex_ = static_cast<uint32_t>(renderers_.size());
   r.layerBit_ = layerBit(r.gameObject().layer());
   renderers_.push_back(&r);
 }
@@ -37,7 +47,7 @@ void VisibilitySystem::closeGaps() const {
   size_t n = 0;
   for (Renderer* r : renderers_)
     if (r) {
-      r->listIndex_ = n;
+      r->listIndex_ = static_cast<uint32_t>(n);
       renderers_[n++] = r;
     }
   renderers_.resize(n);
@@ -80,10 +90,8 @@ DrawCounts VisibilitySystem::count(const RenderSettings& settings) {
   DrawCounts counts;
   readLayers();
   const uint64_t pass = CullGroup::beginPass();
-  for (Renderer* r : renderers()) {
-    const MeshRenderer* mr = r->asMeshRenderer();
-    if (mr && takesPart(*mr)) look(*r, pass, &counts);
-  }
+  for (Renderer* r : renderers())
+    if (const MeshRenderer* mr = counted(*r)) look(*r, mr, pass, &counts);
   return counts;
 }
 
@@ -101,7 +109,7 @@ bool VisibilitySystem::walk(DrawCounts* counts) {
   readLayers();
   const uint64_t pass = CullGroup::beginPass();
   for (Renderer* r : renderers_) {
-    const bool seen = look(*r, pass, counts);
+    const bool seen = look(*r, counts ? counted(*r) : nullptr, pass, counts);
     if (seen != r->visible_) changes.emplace_back(r, seen);
   }
   bool acted = false;
@@ -153,10 +161,8 @@ void countDrawn(const MeshRenderer& mr, const CullView& view, Frustum::Side side
 
 }  // namespace
 
-bool VisibilitySystem::look(const Renderer& r, uint64_t pass, DrawCounts* counts) const {
+bool VisibilitySystem::look(const Renderer& r, const MeshRenderer* mr, uint64_t pass, DrawCounts* counts) const {
   if (!r.isActiveAndEnabled()) return false;
-  const MeshRenderer* mr = counts ? r.asMeshRenderer() : nullptr;
-  if (mr && !takesPart(*mr)) mr = nullptr;
   const uint32_t bit = r.layerBit_;
   BoundsOnce bounds(r);
   bool seen = false;

@@ -13,6 +13,7 @@
 namespace vorn {
 
 class Camera;
+class MeshRenderer;
 class Renderer;
 struct DrawCounts;
 struct RenderSettings;
@@ -58,8 +59,9 @@ class VisibilitySystem {
   // The active cameras' views, in activeCameras()' order; with no settings only the frustum and
   // the mask are filled in.
   void takeViews(const RenderSettings* settings);
-  // Whether a view sees `r`; with `counts`, adds what each view draws of it.
-  bool look(const Renderer& r, uint64_t pass, DrawCounts* counts) const;
+  // Whether a view sees `r`; with `mr` (`r` itself, a mesh renderer that draws), adds what each
+  // view draws of it to `counts`.
+  bool look(const Renderer& r, const MeshRenderer* mr, uint64_t pass, DrawCounts* counts) const;
   // The flags' walk and its reports; with `counts`, counting as it goes. Whether a component
   // that acts on reports got one.
   bool walk(DrawCounts* counts);
