@@ -5,8 +5,8 @@
 // bones turn without a bone's matrix being made. A view that has the sphere wholly inside or
 // wholly outside decides every renderer of the group; where the sphere crosses a view's planes,
 // each renderer's own smaller sphere about the same centre may still decide it, and only a
-// renderer whose sphere crosses too is left to its own bounds. The decisions are the renderers' own tests' answers:
-// the sphere is made with room for float rounding.
+// renderer whose sphere crosses too is left to its own bounds. The decisions are the renderers'
+// own tests' answers: the spheres are made with room for float rounding.
 #pragma once
 #include <cstdint>
 #include <memory>
