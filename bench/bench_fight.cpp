@@ -64,6 +64,12 @@ void fight(benchmark::State& state, testing::GameWorld& g) {
   ThunderClap& meter = *g.find("Player").getComponent<ThunderClap>();
   int frame = 0;
   bench::FrameAllocations allocs;
+  // The visibility stage's share of the frame (`visibilityUs`), timed from either side of it.
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point stageStart;
+  Clock::duration inStage{};
+  const int before = g.world.onStage(Stage::Visibility, -1, [&](World&) { stageStart = Clock::now(); });
+  const int after = g.world.onStage(Stage::Visibility, 1, [&](World&) { inStage += Clock::now() - stageStart; });
   for (auto _ : state) {
     if (frame % 30 == 0) punch.Fightbtn();
     if (frame % 90 == 45) kick.Fightbtn();
@@ -74,6 +80,9 @@ void fight(benchmark::State& state, testing::GameWorld& g) {
     allocs.frame([&] { g.world.step(testing::kFrame); });
     ++frame;
   }
+  g.world.removeStage(before);
+  g.world.removeStage(after);
+  state.counters["visibilityUs"] = std::chrono::duration<double, std::micro>(inStage).count() / std::max(frame, 1);
   allocs.report(state);
   int attacking = 0;
   for (GameObject* m : g.world.findAllWithTag("Enemy"))

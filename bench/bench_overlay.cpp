@@ -1,12 +1,15 @@
 // What the statistics overlay adds to a frame of "Scene 01", headless: its statistics step
-// (every object, the latest counts, the frame rate), the visibility stage's count of what the
-// renderer would draw (done only while an overlay watches), and its GUI pass.
+// (every object, the latest counts, the frame rate), the count of what the renderer would draw
+// (done only while an overlay watches; here in a walk of its own, in the game in the visibility
+// stage's walk: BM_VisibilityStage), and its GUI pass.
 #include <benchmark/benchmark.h>
 
 #include "content/game_world.h"
 #include "game/overlay/logo.h"
 #include "platform/gui/gui.h"
 #include "platform/render/draw_counts.h"
+#include "platform/render/light.h"
+#include "platform/render/visibility.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ void BM_OverlayFrame(benchmark::State& state) {
   FrameDrawCounts& counts = FrameDrawCounts::of(g.world);
   for (auto _ : state) {
     logo->update();
-    counts.update(g.world);
+    counts.reportCounted(FrameDrawCounts::predict(g.world));
     gui.beginPass();
     logo->onGui();
     gui.endPass();
@@ -40,6 +43,23 @@ void BM_PredictDrawCounts(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(FrameDrawCounts::predict(g.world));
 }
 BENCHMARK(BM_PredictDrawCounts)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// The visibility stage of "Scene 01" in play without and with the draw counts counted in its
+// walk (what the overlay's watch adds to the stage).
+void BM_VisibilityStage(benchmark::State& state) {
+  testing::GameWorld g;
+  g.loadSceneAndPlay();
+  g.frames(30);
+  VisibilitySystem& visibility = VisibilitySystem::of(g.world);
+  const RenderSettings& settings = RenderSettings::of(g.world);
+  for (auto _ : state) {
+    if (state.range(0))
+      benchmark::DoNotOptimize(visibility.updateCounting(settings));
+    else
+      visibility.update();
+  }
+}
+BENCHMARK(BM_VisibilityStage)->ArgName("counting")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace
 

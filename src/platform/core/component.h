@@ -53,13 +53,15 @@ class RoutineHandle {
   uint64_t id_ = 0;
 };
 
-// The per-frame hooks a component type overrides (the frame passes call only those).
+// The per-frame hooks a component type overrides (the frame passes and the visibility stage's
+// reports call only those).
 enum FrameHook : uint8_t {
   kHookUpdate = 1,
   kHookLateUpdate = 2,
   kHookFixedUpdate = 4,
   kHookOnGui = 8,
-  kAllFrameHooks = 15,
+  kHookVisibility = 16,  // onBecameVisible or onBecameInvisible
+  kAllFrameHooks = 31,
 };
 
 class Component {
@@ -88,6 +90,8 @@ class Component {
   bool created() const { return created_; }
   bool destroyed() const { return destroyed_; }
   HandleId handleId() const { return id_; }
+  // Whether the type has onBecameVisible or onBecameInvisible of its own (frameHooks()).
+  bool hearsVisibility() const { return hooks_ & kHookVisibility; }
 
   // Hooks (see the lifecycle above).
   virtual void onCreate() {}
@@ -108,8 +112,9 @@ class Component {
 
   // Fields and operations by name; call the base first in subclasses of a component.
   virtual void reflect(Reflector&) {}
-  // Which of update, lateUpdate, fixedUpdate and onGui the type overrides (VORN_COMPONENT
-  // answers it), so a city of renderers and colliders costs the frame passes nothing.
+  // Which of update, lateUpdate, fixedUpdate, onGui and the visibility hooks the type overrides
+  // (VORN_COMPONENT answers it), so a city of renderers and colliders costs the frame passes
+  // nothing.
   virtual uint8_t frameHooks() const { return kAllFrameHooks; }
 
   // Calls the operation `op` (listed in reflect) after `delay` scaled seconds.
@@ -158,7 +163,11 @@ constexpr bool overridesHook(F) {
     return static_cast<uint8_t>((detail::overridesHook(&T::update) ? kHookUpdate : 0) |      \
                                 (detail::overridesHook(&T::lateUpdate) ? kHookLateUpdate : 0) | \
                                 (detail::overridesHook(&T::fixedUpdate) ? kHookFixedUpdate : 0) | \
-                                (detail::overridesHook(&T::onGui) ? kHookOnGui : 0));        \
+                                (detail::overridesHook(&T::onGui) ? kHookOnGui : 0) |        \
+                                (detail::overridesHook(&T::onBecameVisible) ||                \
+                                         detail::overridesHook(&T::onBecameInvisible)         \
+                                     ? kHookVisibility                                        \
+                                     : 0));                                                   \
   }                                                                                         \
                                                                                             \
  private:

@@ -53,7 +53,7 @@ GameObject& World::createObject(std::string_view name, Transform* parent) {
 
 void World::registerComponent(Component& c) {
   c.hooks_ = c.frameHooks();
-  if (c.hooks_) components_.push_back(&c);
+  if (c.hooks_ & ~kHookVisibility) components_.push_back(&c);  // the frame passes' list
   if (building())
     heldDuringBuild_.push_back(&c);
   else if (c.gameObject().activeInHierarchy())

@@ -14,6 +14,7 @@ uint64_t gPass = 0;
 constexpr float kSqrt3 = 1.7320508f;
 
 float largest(const Vec3& v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+float smallest(const Vec3& v) { return std::min({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
 
 }  // namespace
 
@@ -40,13 +41,21 @@ Frustum::Side CullGroup::side(const Renderer& r, const Frustum& frustum, uint64_
     if (r.group_.get() != this) return Frustum::Side::Crossing;
   }
   if (!live_) return Frustum::Side::Crossing;
-  if (view >= kKeptViews) return frustum.side(sphere_);
+  Frustum::Side whole;
   const uint8_t bit = static_cast<uint8_t>(1u << view);
-  if (!(known_ & bit)) {
-    sides_[view] = frustum.side(sphere_);
-    known_ |= bit;
+  if (view >= kKeptViews) {
+    whole = frustum.side(sphere_);
+  } else {
+    if (!(known_ & bit)) {
+      sides_[view] = frustum.side(sphere_);
+      known_ |= bit;
+    }
+    whole = sides_[view];
   }
-  return sides_[view];
+  if (whole != Frustum::Side::Crossing) return whole;
+  // The group crosses the view's edge: the member's own sphere about the same centre, much
+  // smaller, may still lie wholly on one side.
+  return frustum.side({sphere_.center, reachOf(r), stretch_ * r.groupOuter_ + slack_});
 }
 
 void CullGroup::letGo(Renderer& r) {
@@ -125,48 +134,58 @@ bool CullGroup::measure() {
     if (t.localScale() != n.scale) {
       n.scale = t.localScale();
       n.largest = largest(n.scale);
+      n.least = smallest(n.scale);
     }
     if (static_cast<int>(i) == centre_) {
       n.offset = 0;
-      n.stretch = 1;
+      n.stretch = n.shrink = 1;
       continue;
     }
     const Node& up = nodes_[n.parent];
     n.offset = up.offset + up.stretch * n.length;
     n.stretch = up.stretch * n.largest;
+    n.shrink = up.shrink * n.least;
   }
-  float inner = 0, outer = 0, thin = 0;
+  float inner = 0, outer = 0;
   for (Member& m : members_) {
-    const Bounds local = m.renderer->localBounds();
+    Renderer& r = *m.renderer;
+    const Bounds local = r.localBounds();
     if (local.center != m.center || local.extents != m.extents) {
       m.center = local.center;
       m.extents = local.extents;
       m.a = glm::length(m.center);
       m.b = glm::length(m.extents);
       m.spread = m.extents.x + m.extents.y + m.extents.z;
+      m.thinnest = std::min({m.extents.x, m.extents.y, m.extents.z});
     }
     const Node& n = nodes_[m.node];
     const float a = n.offset + n.stretch * m.a;
     inner = std::max(inner, a);
     // A world box is the box round the turned box, which reaches sqrt(3) times the turned box's
     // radius from its centre.
-    outer = std::max(outer, a + kSqrt3 * n.stretch * m.b);
+    r.groupReach_ = a;
+    r.groupOuter_ = a + kSqrt3 * n.stretch * m.b;
+    outer = std::max(outer, r.groupOuter_);
     // A world box's three half-sizes add up to at most sqrt(3) times the stretch times the
-    // local ones' sum, so its thinnest is at most a third of that.
-    thin = std::max(thin, n.stretch * m.spread);
+    // local ones' sum, so its thinnest is at most a third of that. Each half-size is at least
+    // the smallest local one times the least any direction is shrunk (rotations shrink nothing).
+    r.groupThinMost_ = n.stretch * m.spread / kSqrt3;
+    r.groupThinLeast_ = n.shrink * m.thinnest;
   }
   const Transform& centre = *nodes_[centre_].transform;
   // A point of the centre's space is stretched into the world by at most the largest scale of
-  // each transform up the chain.
-  float stretch = 1;
-  for (const Transform* t = &centre; t; t = t->parent()) stretch *= largest(t->localScale());
+  // each transform up the chain, and by at least the smallest.
+  stretch_ = shrink_ = 1;
+  for (const Transform* t = &centre; t; t = t->parent()) {
+    stretch_ *= largest(t->localScale());
+    shrink_ *= smallest(t->localScale());
+  }
   sphere_.center = Vec3(centre.localToWorldMatrix()[3]);
   // Room for the rounding of the renderers' own matrices, which grows with the distance from
   // the origin.
-  const float slack = 1e-4f * (1.0f + glm::length(sphere_.center) + stretch * outer);
-  sphere_.inner = stretch * inner + slack;
-  sphere_.outer = stretch * outer + slack;
-  thinnest_ = stretch * thin / kSqrt3 + slack;
+  slack_ = 1e-4f * (1.0f + glm::length(sphere_.center) + stretch_ * outer);
+  sphere_.inner = stretch_ * inner + slack_;
+  sphere_.outer = stretch_ * outer + slack_;
   return true;
 }
 
@@ -174,19 +193,28 @@ Frustum::Side CullGroup::sideOf(const Renderer& r, const Frustum& frustum, uint6
   return r.group_ ? r.group_->side(r, frustum, pass, view) : Frustum::Side::Crossing;
 }
 
-bool CullGroup::inFrustum(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view) {
-  const Frustum::Side s = sideOf(r, frustum, pass, view);
-  return s == Frustum::Side::Crossing ? frustum.intersects(r.bounds()) : s == Frustum::Side::Inside;
+const CullGroup* CullGroup::answering(const Renderer& r) {
+  const CullGroup* g = r.group_.get();
+  return g && g->live_ ? g : nullptr;
 }
+
+float CullGroup::reachOf(const Renderer& r) const { return stretch_ * r.groupReach_ + slack_; }
 
 bool CullGroup::surelyCoarse(const Renderer& r, const Vec3& eye, float coarseBelow) {
-  const CullGroup* g = r.group_.get();
-  return g && g->live_ && g->thinnest_ < coarseBelow * (glm::distance(eye, g->sphere_.center) - g->sphere_.inner);
+  const CullGroup* g = answering(r);
+  return g && g->stretch_ * r.groupThinMost_ + g->slack_ <
+                  coarseBelow * (glm::distance(eye, g->sphere_.center) - g->reachOf(r));
 }
 
-bool CullGroup::centresWithin(const Renderer& r, const Vec3& eye, float distance) {
-  const CullGroup* g = r.group_.get();
-  return g && g->live_ && glm::distance(eye, g->sphere_.center) + g->sphere_.inner <= distance;
+bool CullGroup::surelyFine(const Renderer& r, const Vec3& eye, float coarseBelow) {
+  const CullGroup* g = answering(r);
+  return g && g->shrink_ * r.groupThinLeast_ - g->slack_ >=
+                  coarseBelow * (glm::distance(eye, g->sphere_.center) + g->reachOf(r));
+}
+
+bool CullGroup::centreWithin(const Renderer& r, const Vec3& eye, float distance) {
+  const CullGroup* g = answering(r);
+  return g && glm::distance(eye, g->sphere_.center) + g->reachOf(r) <= distance;
 }
 
 }  // namespace vorn

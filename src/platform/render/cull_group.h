@@ -3,9 +3,10 @@
 // third of a crowd's frame. A group holds one sphere round all its renderers, made from the lengths
 // along each bone chain (positions and scales, never rotations), so it holds them however the
 // bones turn without a bone's matrix being made. A view that has the sphere wholly inside or
-// wholly outside decides every renderer of the group; only a sphere crossing a view's planes
-// leaves its renderers to their own bounds. The decisions are the renderers' own tests' answers:
-// the sphere is made with room for float rounding.
+// wholly outside decides every renderer of the group; where the sphere crosses a view's planes,
+// each renderer's own smaller sphere about the same centre may still decide it, and only a
+// renderer whose sphere crosses too is left to its own bounds. The decisions are the renderers'
+// own tests' answers: the spheres are made with room for float rounding.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -30,19 +31,22 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
 
   // A new pass of tests (each pass asks each group's sphere at most once).
   static uint64_t beginPass();
-  // Frustum::intersects of `r`'s bounds, answered by its group when the group can; `view`
-  // numbers the pass' views.
-  static bool inFrustum(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view);
-  // Inside or Outside when `r`'s group answers for it; else Crossing (its own bounds decide).
+  // Inside or Outside when `r`'s group answers for it; else Crossing (its own bounds decide);
+  // `view` numbers the pass' views.
   static Frustum::Side sideOf(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view);
-  // Whether `r`'s group, as measured in this pass, holds every centre of its renderers within
+  // Whether `r`'s group, as measured in this pass, holds the centre of `r`'s bounds within
   // `distance` of `eye` (false with no group).
-  static bool centresWithin(const Renderer& r, const Vec3& eye, float distance);
-  // Whether drawnCoarse() is surely true of `r`'s bounds seen from `eye` (false with no group):
-  // every renderer of its group is thinner than coarseBelow times its distance.
+  static bool centreWithin(const Renderer& r, const Vec3& eye, float distance);
+  // Whether drawnCoarse() is surely true of `r`'s bounds seen from `eye`, by what the group's
+  // measure says of `r`: its box is thinner than coarseBelow times its least distance (false
+  // with no group).
   static bool surelyCoarse(const Renderer& r, const Vec3& eye, float coarseBelow);
-  // How the group's renderers stand in `frustum`, the pass' view number `view`, asked for its
-  // member `r` (Crossing once `r` is found moved out from under the root).
+  // Whether drawnCoarse() is surely false of them: no thinner than coarseBelow times its
+  // greatest distance (false with no group).
+  static bool surelyFine(const Renderer& r, const Vec3& eye, float coarseBelow);
+  // How the group's member `r` stands in `frustum`, the pass' view number `view`: as the whole
+  // group does, or, where the group crosses the view's edge, as `r`'s own sphere does (Crossing
+  // once `r` is found moved out from under the root).
   Frustum::Side side(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view);
 
  private:
@@ -55,6 +59,10 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
   // changed.
   void rebuild(const GameObject& root);
   void letGo(Renderer& r);
+  // `r`'s group while it answers for `r` (measured in this pass, its root alive), else nullptr.
+  static const CullGroup* answering(const Renderer& r);
+  // How far the centre of member `r`'s bounds can be from the sphere's centre.
+  float reachOf(const Renderer& r) const;
   // A member going away (its destructor).
   void forget(const Renderer& r);
 
@@ -67,6 +75,7 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
     Vec3 position{0, 0, 0}, scale{0, 0, 0};  // the local values `length` and `largest` were made of
     float length = 0, largest = 0;
     float offset = 0, stretch = 1;
+    float least = 0, shrink = 1;  // the smallest scale, and the product of those from the centre
     int children = 0;  // nodes below it
     bool holdsMember = false;
   };
@@ -76,6 +85,7 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
     Vec3 center{0, 0, 0}, extents{-1, -1, -1};  // the local bounds `a`, `b` and `spread` were made of
     float a = 0, b = 0;                         // their lengths
     float spread = 0;                           // the extents' sum
+    float thinnest = 0;                         // the smallest extent
   };
 
   ObjectRef root_;
@@ -88,7 +98,9 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
   uint64_t pass_ = 0;
   bool live_ = true;
   Frustum::Sphere sphere_;
-  float thinnest_ = 0;  // above the thinnest half-size of any member's world box
+  // From the centre's space to the world: at most `stretch_`, at least `shrink_`; `slack_` the
+  // room left for rounding.
+  float stretch_ = 1, shrink_ = 1, slack_ = 0;
   static constexpr size_t kKeptViews = 4;
   Frustum::Side sides_[kKeptViews]{};
   uint8_t known_ = 0;  // bit per view of sides_ made in this pass

@@ -1,7 +1,7 @@
 // The triangles and vertices of what is drawn in a frame, as a world service. The window's
 // renderer reports what it really drew after each frame; with no renderer drawing (headless),
-// the visibility stage counts what the renderer would draw, by the same culling rules, while
-// anyone watches the counts.
+// the visibility stage counts what the renderer would draw, by the same culling rules and in
+// the walk that sets the visible flags (visibility.h), while anyone watches the counts.
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
@@ -35,11 +35,13 @@ class FrameDrawCounts {
   void unwatch() {
     if (watchers_ > 0) --watchers_;
   }
-  // The visibility stage: counts what the renderer would draw now, unless a renderer reports.
-  void update(World& world);
+  // Whether the visibility stage counts: someone watches and no renderer reports.
+  bool wanted() const { return watchers_ > 0 && source_ != Source::Renderer; }
+  // The visibility stage's count of the frame.
+  void reportCounted(const DrawCounts& c);
 
-  // Every active camera's drawn meshes, summed over the cameras (a mesh two cameras draw
-  // counts twice, as the renderer draws it twice).
+  // Every active camera's drawn meshes now, summed over the cameras (a mesh two cameras draw
+  // counts twice, as the renderer draws it twice), in a walk of its own.
   static DrawCounts predict(World& world);
 
   // The state dump's "drawCounts" section: the counts and where they come from.

@@ -14,8 +14,12 @@ void install(World& world) {
   RenderSettings::of(world);
   FrameDrawCounts& counts = FrameDrawCounts::of(world);
   world.onStage(Stage::Visibility, 0, [](World& w) {
-    VisibilitySystem::of(w).update();
-    FrameDrawCounts::of(w).update(w);
+    VisibilitySystem& visibility = VisibilitySystem::of(w);
+    FrameDrawCounts& drawn = FrameDrawCounts::of(w);
+    if (drawn.wanted())
+      drawn.reportCounted(visibility.updateCounting(RenderSettings::of(w)));
+    else
+      visibility.update();
   });
   world.addDumpSection("drawCounts", [&counts](nlohmann::json& out) { counts.dump(out); });
 }

@@ -9,9 +9,21 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/cull_group.h"
+#include "platform/render/draw_counts.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 
 namespace vorn {
+
+namespace {
+
+// `r` as a mesh renderer that draws, or nullptr.
+const MeshRenderer* counted(const Renderer& r) {
+  const MeshRenderer* mr = r.asMeshRenderer();
+  return mr && takesPart(*mr) ? mr : nullptr;
+}
+
+}  // namespace
 
 VisibilitySystem& VisibilitySystem::of(World& world) {
   if (auto* s = world.service<VisibilitySystem>()) return *s;
@@ -19,7 +31,8 @@ VisibilitySystem& VisibilitySystem::of(World& world) {
 }
 
 void VisibilitySystem::add(Renderer& r) {
-  r.listIndex_ = renderers_.size();
+  r.listIndex_ = static_cast<uint32_t>(renderers_.size());
+  r.layerBit_ = layerBit(r.gameObject().layer());
   renderers_.push_back(&r);
 }
 
@@ -34,13 +47,20 @@ void VisibilitySystem::closeGaps() const {
   size_t n = 0;
   for (Renderer* r : renderers_)
     if (r) {
-      r->listIndex_ = n;
+      r->listIndex_ = static_cast<uint32_t>(n);
       renderers_[n++] = r;
     }
   renderers_.resize(n);
   gaps_ = 0;
 }
 void VisibilitySystem::remove(Camera& c) { std::erase(cameras_, &c); }
+
+void VisibilitySystem::readLayers() {
+  const uint64_t changes = GameObject::layerChangeCount();
+  if (changes == layersRead_) return;
+  layersRead_ = changes;
+  for (Renderer* r : renderers()) r->layerBit_ = layerBit(r->gameObject().layer());
+}
 
 const std::vector<Camera*>& VisibilitySystem::activeCameras() const {
   std::vector<Camera*>& out = activeCameras_;
@@ -55,42 +75,124 @@ const std::vector<Camera*>& VisibilitySystem::activeCameras() const {
 }
 
 void VisibilitySystem::update() {
-  std::vector<View>& views = views_;
-  views.clear();
-  for (Camera* c : activeCameras()) views.push_back({c->frustum(), c->cullingMask});
+  takeViews(nullptr);
+  walk(nullptr);
+}
 
+DrawCounts VisibilitySystem::updateCounting(const RenderSettings& settings) {
+  takeViews(&settings);
+  DrawCounts counts;
+  return walk(&counts) ? count(settings) : counts;
+}
+
+DrawCounts VisibilitySystem::count(const RenderSettings& settings) {
+  takeViews(&settings);
+  DrawCounts counts;
+  readLayers();
+  const uint64_t pass = CullGroup::beginPass();
+  for (Renderer* r : renderers())
+    if (const MeshRenderer* mr = counted(*r)) look(*r, mr, pass, &counts);
+  return counts;
+}
+
+void VisibilitySystem::takeViews(const RenderSettings* settings) {
+  views_.clear();
+  for (Camera* c : activeCameras())
+    views_.push_back(settings ? cullViewOf(*c, *settings) : CullView{c->frustum(), c->cullingMask});
+}
+
+bool VisibilitySystem::walk(DrawCounts* counts) {
   // Decide every change first: the reports may create or destroy renderers.
   Scratch<std::pair<Renderer*, bool>> changeList(changes_);
   std::vector<std::pair<Renderer*, bool>>& changes = *changeList;
   closeGaps();
+  readLayers();
   const uint64_t pass = CullGroup::beginPass();
   for (Renderer* r : renderers_) {
-    bool seen = false;
-    if (r->isActiveAndEnabled()) {
-      uint32_t bit = layerBit(r->gameObject().layer());
-      for (size_t i = 0; i < views.size() && !seen; ++i)
-        seen = (views[i].mask & bit) && CullGroup::inFrustum(*r, views[i].frustum, pass, i);
-    }
+    const bool seen = look(*r, counts ? counted(*r) : nullptr, pass, counts);
     if (seen != r->visible_) changes.emplace_back(r, seen);
   }
+  bool acted = false;
   for (auto& [r, seen] : changes) {
     r->visible_ = seen;
-    report(*r, seen);
+    acted = report(*r, seen) || acted;
   }
+  return acted;
 }
 
-void VisibilitySystem::report(Renderer& r, bool visible) {
+namespace {
+
+// A renderer's world bounds, asked of it at most once however many tests want them.
+class BoundsOnce {
+ public:
+  explicit BoundsOnce(const Renderer& r) : r_(r) {}
+  const Bounds& operator()() {
+    if (!known_) {
+      b_ = r_.bounds();
+      known_ = true;
+    }
+    return b_;
+  }
+
+ private:
+  const Renderer& r_;
+  Bounds b_;
+  bool known_ = false;
+};
+
+// What `view` draws of `mr`, which is in its frustum (by its group's answer `side`, or by its own
+// bounds when Crossing): keeps()' draw distance and drawnCoarse(), answered by the group where it
+// can be, so a member of a group wholly in view, near enough and surely fine or surely coarse
+// is decided without its bounds (and its bones' matrices).
+void countDrawn(const MeshRenderer& mr, const CullView& view, Frustum::Side side, BoundsOnce& bounds,
+                DrawCounts& out) {
+  if ((side == Frustum::Side::Crossing || !CullGroup::centreWithin(mr, view.eye, view.drawDistance)) &&
+      !withinDrawDistance(view, bounds()))
+    return;
+  // Glass is drawn far to near mesh by mesh, never coarse.
+  const bool coarse = hasCoarseMesh(mr.mesh) && !mr.isTransparent() &&
+                      !CullGroup::surelyFine(mr, view.eye, view.coarseBelow) &&
+                      (CullGroup::surelyCoarse(mr, view.eye, view.coarseBelow) || drawnCoarse(view, bounds()));
+  const MeshData& mesh = builtinMesh(mr.mesh, coarse);
+  out.triangles += mesh.triangleCount();
+  out.vertices += mesh.vertexCount();
+  out.approxPolygons += mesh.vertexCount() / 3;
+}
+
+}  // namespace
+
+bool VisibilitySystem::look(const Renderer& r, const MeshRenderer* mr, uint64_t pass, DrawCounts* counts) const {
+  if (!r.isActiveAndEnabled()) return false;
+  const uint32_t bit = r.layerBit_;
+  BoundsOnce bounds(r);
+  bool seen = false;
+  // Once seen, only a renderer being counted needs the other views.
+  for (size_t i = 0; i < views_.size() && (mr || !seen); ++i) {
+    const CullView& view = views_[i];
+    if (!(view.cullingMask & bit)) continue;
+    const Frustum::Side side = CullGroup::sideOf(r, view.frustum, pass, i);
+    const bool in = side == Frustum::Side::Crossing ? view.frustum.intersects(bounds()) : side == Frustum::Side::Inside;
+    seen = seen || in;
+    if (mr && in) countDrawn(*mr, view, side, bounds, *counts);
+  }
+  return seen;
+}
+
+bool VisibilitySystem::report(Renderer& r, bool visible) {
   GameObject& obj = r.gameObject();
-  if (obj.destroying()) return;
+  if (obj.destroying()) return false;
+  bool acted = false;
   // By index: a report may add components to the object.
   for (size_t i = 0; i < obj.components().size(); ++i) {
     Component& c = *obj.components()[i];
-    if (!c.created() || c.destroyed() || !c.enabled()) continue;
+    if (!c.hearsVisibility() || !c.created() || c.destroyed() || !c.enabled()) continue;
+    acted = true;
     if (visible)
       c.onBecameVisible();
     else
       c.onBecameInvisible();
   }
+  return acted;
 }
 
 }  // namespace vorn

@@ -1,16 +1,22 @@
 // The visibility system: the registry of renderers and cameras, and the once-a-frame test of
-// every renderer's world bounds against every active camera's frustum.
+// every renderer's world bounds against every active camera's frustum. While the headless draw
+// counts are wanted, the same walk counts what each camera draws, so each renderer's bounds and
+// each group's sphere are asked once per view a frame.
 #pragma once
 #include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/fwd.h"
+#include "platform/render/culling.h"
 #include "platform/render/frustum.h"
 
 namespace vorn {
 
 class Camera;
+class MeshRenderer;
 class Renderer;
+struct DrawCounts;
+struct RenderSettings;
 
 class VisibilitySystem {
  public:
@@ -28,6 +34,12 @@ class VisibilitySystem {
   // object. A renderer that stops taking part (disabled, its object deactivated) while visible
   // reports becoming invisible.
   void update();
+  // The same, and what every active camera draws now (draw_counts.h), counted in the same walk
+  // by the rules of culling.h. When a report reached a component that acts on reports (it may
+  // have made, moved or hidden what is drawn), the counts are made again after the reports.
+  DrawCounts updateCounting(const RenderSettings& settings);
+  // What every active camera draws now, summed over the cameras; the flags are left alone.
+  DrawCounts count(const RenderSettings& settings);
 
   // Active and enabled cameras, lowest depth first (refreshed by each call).
   const std::vector<Camera*>& activeCameras() const;
@@ -38,18 +50,28 @@ class VisibilitySystem {
   }
 
  private:
-  static void report(Renderer& r, bool visible);
+  // Whether a component that acts on reports got this one.
+  static bool report(Renderer& r, bool visible);
   void closeGaps() const;
+  // Reads every renderer's layer again when any object's layer changed since the last read:
+  // the walk then need not touch the renderers' objects.
+  void readLayers();
+  // The active cameras' views, in activeCameras()' order; with no settings only the frustum and
+  // the mask are filled in.
+  void takeViews(const RenderSettings* settings);
+  // Whether a view sees `r`; with `mr` (`r` itself, a mesh renderer that draws), adds what each
+  // view draws of it to `counts`.
+  bool look(const Renderer& r, const MeshRenderer* mr, uint64_t pass, DrawCounts* counts) const;
+  // The flags' walk and its reports; with `counts`, counting as it goes. Whether a component
+  // that acts on reports got one.
+  bool walk(DrawCounts* counts);
   mutable std::vector<Renderer*> renderers_;
   mutable size_t gaps_ = 0;
+  uint64_t layersRead_ = 0;  // GameObject::layerChangeCount() at the last readLayers()
   std::vector<Camera*> cameras_;
   // Working storage of update(), kept so that a steady frame allocates nothing.
-  struct View {
-    Frustum frustum;
-    uint32_t mask;
-  };
   mutable std::vector<Camera*> activeCameras_;
-  std::vector<View> views_;
+  std::vector<CullView> views_;
   std::vector<std::pair<Renderer*, bool>> changes_;
 };
 

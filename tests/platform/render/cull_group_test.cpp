@@ -100,12 +100,22 @@ TEST_F(CullGroupTest, EveryPoseAndPlaceGivesWhatEachRenderersOwnBoundsGive) {
 }
 
 // Swept across the right edge of the view, turned and grown, a rig of one turned box (whose
-// world box reaches furthest from its centre) and the rig with its arm held out: every step of
-// the way each renderer is seen just when its own bounds say so.
+// world box reaches furthest from its centre), a block with a bead held out and the rig with its
+// arm held out: every step of the way each renderer is seen just when its own bounds say so.
 TEST_F(CullGroupTest, SweptAcrossTheEdgeOfTheViewEachRendererIsSeenJustWhenItsBoundsSaySo) {
   GameObject& lone = world.createObject("Lone");
   parts.push_back(&lone.addComponent<MeshRenderer>(MeshKind::Box));
   cullTogether(lone);
+  // A big block with a bead held far out from it: where the block crosses the edge, the bead
+  // still has a sphere of its own.
+  GameObject& block = world.createObject("Block");
+  parts.push_back(&block.addComponent<MeshRenderer>(MeshKind::Box));
+  parts.back()->size = Vec3(3);
+  GameObject& bead = world.createObject("Bead", &block.transform());
+  parts.push_back(&bead.addComponent<MeshRenderer>(MeshKind::Sphere));
+  parts.back()->center = {3, 0.5f, 0};
+  parts.back()->size = Vec3(0.02f);
+  cullTogether(block);
   struct Case {
     const char* what;
     Vec3 euler;
@@ -120,14 +130,54 @@ TEST_F(CullGroupTest, SweptAcrossTheEdgeOfTheViewEachRendererIsSeenJustWhenItsBo
   };
   for (const Case& c : cases)
     for (float x = 6; x < 18; x += 0.02f) {
-      for (GameObject* o : {rig, &lone}) {
-        o->transform().setPositionAndRotation({x, o == rig ? -1.0f : 0.0f, 12}, math::euler(c.euler));
+      for (GameObject* o : {rig, &lone, &block}) {
+        o->transform().setPositionAndRotation({x, o == rig ? -1.0f : o == &lone ? 0.0f : 3.0f, 12}, math::euler(c.euler));
         o->transform().setLocalScale(Vec3(c.scale));
       }
       frame();
       expectAsAlone(std::string(c.what) + " at x " + std::to_string(x));
       if (HasFailure()) return;
     }
+}
+
+// Taken away from the camera square on, shrunk, squashed, grown and turned, a ball and a capsule
+// on an arm held out from their object turn coarse one step of the way: each is counted coarse
+// just when its own bounds say so (square on, a part's thinnest half-size is the least the group
+// allows for it).
+TEST_F(CullGroupTest, TakenAwayFromTheCameraEachRoundPartTurnsCoarseJustWhenItsBoundsSaySo) {
+  rig->transform().setPosition({0, 0, -50});
+  GameObject& ball = world.createObject("Ball");
+  GameObject& arm = world.createObject("Arm", &ball.transform());
+  arm.transform().setLocalPosition({0, 0.1f, 0.2f});
+  MeshRenderer& sphere = arm.addComponent<MeshRenderer>(MeshKind::Sphere);
+  sphere.center = {0, 0, 0.8f};  // away from the camera: further than the arm's origin
+  sphere.size = Vec3(0.2f);
+  MeshRenderer& capsule = arm.addComponent<MeshRenderer>(MeshKind::Capsule);
+  capsule.center = {0.3f, 0, 0.5f};
+  capsule.size = {0.1f, 0.3f, 0.1f};
+  parts.push_back(&sphere);
+  parts.push_back(&capsule);
+  cullTogether(ball);
+  struct Case {
+    const char* what;
+    Vec3 euler, ballScale, armScale;
+  } cases[] = {
+      {"square on", {0, 0, 0}, Vec3(1), Vec3(1)},
+      {"shrunk", {0, 0, 0}, Vec3(0.5f), Vec3(1)},
+      {"its arm squashed", {0, 0, 0}, Vec3(1), {1, 0.4f, 1}},
+      {"grown, its arm stretched", {0, 0, 0}, Vec3(2), {1.5f, 1, 1}},
+      {"turned", {30, 45, 0}, Vec3(1), Vec3(1)},
+  };
+  for (const Case& c : cases) {
+    ball.transform().setLocalScale(c.ballScale);
+    arm.transform().setLocalScale(c.armScale);
+    for (float z = 0.5f; z < 14; z += 0.01f) {
+      ball.transform().setPositionAndRotation({0, 0, z}, math::euler(c.euler));
+      frame();
+      expectAsAlone(std::string(c.what) + " at z " + std::to_string(z));
+      if (HasFailure()) return;
+    }
+  }
 }
 
 // The group follows what happens to its members: one moved out from under the rig is tested on

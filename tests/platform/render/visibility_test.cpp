@@ -191,6 +191,31 @@ TEST_F(VisibilityTest, CullingMaskHidesLayers) {
   EXPECT_EQ(counts(), std::make_pair(1, 0));
 }
 
+// Layers changed between frames, and a renderer added to an object already on its layer after
+// the last change: each camera sees the layer the object is on now.
+TEST_F(VisibilityTest, EachCameraSeesTheLayerAnObjectIsOnNow) {
+  camera->cullingMask = ~layerBit(5);
+  frame();
+  ASSERT_EQ(counts(), std::make_pair(1, 0));
+  marker->setLayer(5);
+  frame();
+  EXPECT_EQ(counts(), std::make_pair(1, 1));
+  marker->setLayer(0);
+  frame();
+  EXPECT_EQ(counts(), std::make_pair(2, 1));
+
+  camera->cullingMask = layerBit(5);
+  GameObject& late = world.createObject("Late");
+  late.setLayer(5);
+  late.transform().setPosition({0, 0, 10});
+  frame();
+  EXPECT_EQ(counts(), std::make_pair(2, 2));
+  VisibilityProbe& lateProbe = late.addComponent<VisibilityProbe>();
+  late.addComponent<MeshRenderer>();
+  frame();
+  EXPECT_EQ(lateProbe.becameVisible, 1);
+}
+
 TEST_F(VisibilityTest, RendererThatStopsTakingPartReportsInvisible) {
   frame();
   ASSERT_EQ(counts(), std::make_pair(1, 0));
