@@ -186,9 +186,12 @@ TEST_F(Enemy, AThugKilledWithAReactionStillToComeStillGoes) {
   } cases[] = {{"knock-down", &EnemyAnimation::KnockDown}, {"flinch", &EnemyAnimation::Hit}};
   for (int i = 0; i < 2; ++i) {
     EnemyAnimation& a = *thugModel(i + 1).getComponent<EnemyAnimation>();
-    (a.*cases[i].react)();
+    // Through a local: GCC's bounds check misreads the array's index in a call through a
+    // member pointer read from it.
+    void (EnemyAnimation::*react)() = cases[i].react;
+    (a.*react)();
     g.frames(1);
-    (a.*cases[i].react)();
+    (a.*react)();
     thug(i + 1).getComponent<HealthScript>()->ApplyDamage(200, false);
     g.seconds(4);
     EXPECT_EQ(g.world.findPath("Thug " + std::to_string(i + 1)), nullptr) << cases[i].reaction;
