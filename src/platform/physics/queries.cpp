@@ -17,17 +17,22 @@ using physics_detail::toVec;
 
 constexpr float kMaxRayLength = 1e6f;
 
-// Broadphase filter. A body's colliders may sit on objects of other layers: those are
-// checked one by one (onLayers) instead.
+bool onLayers(const ColliderRec* rec, uint32_t mask) { return (layerBit(rec->layer) & mask) != 0; }
+
+// Broadphase filter. A body's colliders may sit on objects of other layers: a body passes when
+// one of them is on the mask (a sweep would otherwise cast against every thug's capsule only to
+// drop the hit), and its colliders are still checked one by one (onLayers) after.
 bool passes(const btBroadphaseProxy* proxy, uint32_t mask, bool triggers) {
-  int f = static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex();
+  auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  int f = obj->getUserIndex();
   if (f & physics_detail::kNoShape) return false;
-  if (f & physics_detail::kBodyObject) return true;
+  if (f & physics_detail::kBodyObject) {
+    const auto& solids = static_cast<const physics_detail::BodyRec*>(obj->getUserPointer())->solids;
+    return std::any_of(solids.begin(), solids.end(), [&](const ColliderRec* rec) { return onLayers(rec, mask); });
+  }
   if (!(static_cast<uint32_t>(proxy->m_collisionFilterGroup) & mask)) return false;
   return triggers || !(f & physics_detail::kTrigger);
 }
-
-bool onLayers(const ColliderRec* rec, uint32_t mask) { return (layerBit(rec->layer) & mask) != 0; }
 
 // Nearest hit among the broadphase's candidates, each tested exactly against our shapes.
 struct NearestRay : btBroadphaseRayCallback {

@@ -232,5 +232,37 @@ TEST_F(QueriesTest, SphereCastIgnoresWhatItStartsInAndFindsMovedBodies) {
   EXPECT_FALSE(physics->sphereCast({0, 2, 0}, 0.2f, {0, 0, 1}, hit, 20, layerBit(5)));
 }
 
+// A body in the way whose colliders are all off the mask is swept through to what lies behind; one
+// of its colliders moved onto the mask (a child's layer changed after the body was built) stops it.
+TEST_F(QueriesTest, SphereCastPassesThroughBodiesOffItsLayers) {
+  auto& wall = box("Wall", {0, 0, 8}, {4, 4, 1});
+  GameObject& thug = object("Thug", {0, 0, 4});
+  auto& torso = thug.addComponent<CapsuleCollider>();
+  auto& head = world.createObject("Head", &thug.transform()).addComponent<SphereCollider>();
+  head.transform().setLocalPosition({0, 1, 0});
+  thug.addComponent<Rigidbody>().setUseGravity(false);
+  thug.setLayer(9);
+  head.gameObject().setLayer(9);
+  struct Case {
+    const char* what;
+    int headLayer;
+    uint32_t mask;
+    Vec3 origin;
+    Collider* expected;
+  } cases[] = {
+      {"body off the mask", 9, layerBit(0), {0, 0, 0}, &wall},
+      {"body on the mask", 9, layerBit(9), {0, 0, 0}, &torso},
+      {"only the head moved onto the mask, past the head", 0, layerBit(0), {0, 0, 0}, &wall},
+      {"only the head moved onto the mask, at the head", 0, layerBit(0), {0, 1, 0}, &head},
+      {"back off the mask", 9, layerBit(0), {0, 1, 0}, &wall},
+  };
+  for (const Case& c : cases) {
+    head.gameObject().setLayer(c.headLayer);
+    RaycastHit hit;
+    ASSERT_TRUE(physics->sphereCast(c.origin, 0.2f, {0, 0, 1}, hit, 20, c.mask, QueryTriggers::Ignore)) << c.what;
+    EXPECT_EQ(hit.collider, c.expected) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace vorn::testing
