@@ -6,7 +6,8 @@
 // wholly outside decides every renderer of the group; where the sphere crosses a view's planes,
 // each renderer's own smaller sphere about the same centre may still decide it, and only a
 // renderer whose sphere crosses too is left to its own bounds. The decisions are the renderers'
-// own tests' answers: the spheres are made with room for float rounding.
+// own tests' answers: the spheres are made with room for float rounding. The group also gives
+// the character one level of detail: its round parts are drawn coarse or fine together.
 #pragma once
 #include <cstdint>
 #include <memory>
