@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/core/object.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 
 namespace vorn {
@@ -14,7 +15,6 @@ uint64_t gPass = 0;
 constexpr float kSqrt3 = 1.7320508f;
 
 float largest(const Vec3& v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
-float smallest(const Vec3& v) { return std::min({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
 
 }  // namespace
 
@@ -134,19 +134,18 @@ bool CullGroup::measure() {
     if (t.localScale() != n.scale) {
       n.scale = t.localScale();
       n.largest = largest(n.scale);
-      n.least = smallest(n.scale);
     }
     if (static_cast<int>(i) == centre_) {
       n.offset = 0;
-      n.stretch = n.shrink = 1;
+      n.stretch = 1;
       continue;
     }
     const Node& up = nodes_[n.parent];
     n.offset = up.offset + up.stretch * n.length;
     n.stretch = up.stretch * n.largest;
-    n.shrink = up.shrink * n.least;
   }
   float inner = 0, outer = 0;
+  roundThick_ = -1;
   for (Member& m : members_) {
     Renderer& r = *m.renderer;
     const Bounds local = r.localBounds();
@@ -155,7 +154,6 @@ bool CullGroup::measure() {
       m.extents = local.extents;
       m.a = glm::length(m.center);
       m.b = glm::length(m.extents);
-      m.spread = m.extents.x + m.extents.y + m.extents.z;
       m.thinnest = std::min({m.extents.x, m.extents.y, m.extents.z});
     }
     const Node& n = nodes_[m.node];
@@ -166,19 +164,15 @@ bool CullGroup::measure() {
     r.groupReach_ = a;
     r.groupOuter_ = a + kSqrt3 * n.stretch * m.b;
     outer = std::max(outer, r.groupOuter_);
-    // A world box's three half-sizes add up to at most sqrt(3) times the stretch times the
-    // local ones' sum, so its thinnest is at most a third of that. Each half-size is at least
-    // the smallest local one times the least any direction is shrunk (rotations shrink nothing).
-    r.groupThinMost_ = n.stretch * m.spread / kSqrt3;
-    r.groupThinLeast_ = n.shrink * m.thinnest;
+    const MeshRenderer* mr = r.asMeshRenderer();
+    if (mr && hasCoarseMesh(mr->mesh)) roundThick_ = std::max(roundThick_, n.stretch * m.thinnest);
   }
   const Transform& centre = *nodes_[centre_].transform;
   // A point of the centre's space is stretched into the world by at most the largest scale of
-  // each transform up the chain, and by at least the smallest.
-  stretch_ = shrink_ = 1;
+  // each transform up the chain.
+  stretch_ = 1;
   for (const Transform* t = &centre; t; t = t->parent()) {
     stretch_ *= largest(t->localScale());
-    shrink_ *= smallest(t->localScale());
   }
   sphere_.center = Vec3(centre.localToWorldMatrix()[3]);
   // Room for the rounding of the renderers' own matrices, which grows with the distance from
@@ -200,16 +194,10 @@ const CullGroup* CullGroup::answering(const Renderer& r) {
 
 float CullGroup::reachOf(const Renderer& r) const { return stretch_ * r.groupReach_ + slack_; }
 
-bool CullGroup::surelyCoarse(const Renderer& r, const Vec3& eye, float coarseBelow) {
+std::optional<bool> CullGroup::drawsCoarse(const Renderer& r, const Vec3& eye, float coarseBelow) {
   const CullGroup* g = answering(r);
-  return g && g->stretch_ * r.groupThinMost_ + g->slack_ <
-                  coarseBelow * (glm::distance(eye, g->sphere_.center) - g->reachOf(r));
-}
-
-bool CullGroup::surelyFine(const Renderer& r, const Vec3& eye, float coarseBelow) {
-  const CullGroup* g = answering(r);
-  return g && g->shrink_ * r.groupThinLeast_ - g->slack_ >=
-                  coarseBelow * (glm::distance(eye, g->sphere_.center) + g->reachOf(r));
+  if (!g) return std::nullopt;
+  return g->roundThick_ >= 0 && g->stretch_ * g->roundThick_ < coarseBelow * glm::distance(eye, g->sphere_.center);
 }
 
 bool CullGroup::centreWithin(const Renderer& r, const Vec3& eye, float distance) {

@@ -6,10 +6,12 @@
 // wholly outside decides every renderer of the group; where the sphere crosses a view's planes,
 // each renderer's own smaller sphere about the same centre may still decide it, and only a
 // renderer whose sphere crosses too is left to its own bounds. The decisions are the renderers'
-// own tests' answers: the spheres are made with room for float rounding.
+// own tests' answers: the spheres are made with room for float rounding. The group also gives
+// the character one level of detail: its round parts are drawn coarse or fine together.
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -37,13 +39,11 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
   // Whether `r`'s group, as measured in this pass, holds the centre of `r`'s bounds within
   // `distance` of `eye` (false with no group).
   static bool centreWithin(const Renderer& r, const Vec3& eye, float distance);
-  // Whether drawnCoarse() is surely true of `r`'s bounds seen from `eye`, by what the group's
-  // measure says of `r`: its box is thinner than coarseBelow times its least distance (false
-  // with no group).
-  static bool surelyCoarse(const Renderer& r, const Vec3& eye, float coarseBelow);
-  // Whether drawnCoarse() is surely false of them: no thinner than coarseBelow times its
-  // greatest distance (false with no group).
-  static bool surelyFine(const Renderer& r, const Vec3& eye, float coarseBelow);
+  // Whether `r`'s group, as last measured, draws its round members coarse seen from `eye`: one
+  // level of detail for the whole character, coarse where its thickest round part's half-size
+  // is below coarseBelow times the distance to the group's centre (nothing with no group
+  // answering).
+  static std::optional<bool> drawsCoarse(const Renderer& r, const Vec3& eye, float coarseBelow);
   // How the group's member `r` stands in `frustum`, the pass' view number `view`: as the whole
   // group does, or, where the group crosses the view's edge, as `r`'s own sphere does (Crossing
   // once `r` is found moved out from under the root).
@@ -75,16 +75,14 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
     Vec3 position{0, 0, 0}, scale{0, 0, 0};  // the local values `length` and `largest` were made of
     float length = 0, largest = 0;
     float offset = 0, stretch = 1;
-    float least = 0, shrink = 1;  // the smallest scale, and the product of those from the centre
     int children = 0;  // nodes below it
     bool holdsMember = false;
   };
   struct Member {
     Renderer* renderer;  // a member takes itself off the list as it goes
     int node;
-    Vec3 center{0, 0, 0}, extents{-1, -1, -1};  // the local bounds `a`, `b` and `spread` were made of
+    Vec3 center{0, 0, 0}, extents{-1, -1, -1};  // the local bounds `a`, `b` and `thinnest` were made of
     float a = 0, b = 0;                         // their lengths
-    float spread = 0;                           // the extents' sum
     float thinnest = 0;                         // the smallest extent
   };
 
@@ -98,9 +96,11 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
   uint64_t pass_ = 0;
   bool live_ = true;
   Frustum::Sphere sphere_;
-  // From the centre's space to the world: at most `stretch_`, at least `shrink_`; `slack_` the
-  // room left for rounding.
-  float stretch_ = 1, shrink_ = 1, slack_ = 0;
+  // From the centre's space to the world: at most `stretch_`; `slack_` the room left for rounding.
+  float stretch_ = 1, slack_ = 0;
+  // The thickest round member's smallest half-size in the centre's space, scaled by the most
+  // its chain stretches (negative with none).
+  float roundThick_ = -1;
   static constexpr size_t kKeptViews = 4;
   Frustum::Side sides_[kKeptViews]{};
   uint8_t known_ = 0;  // bit per view of sides_ made in this pass

@@ -11,6 +11,7 @@ namespace vorn {
 
 class Camera;
 class MeshRenderer;
+class Renderer;
 struct RenderSettings;
 
 // One camera's view for culling.
@@ -40,5 +41,9 @@ bool keeps(const CullView& view, const Bounds& b, uint32_t layerBit);
 bool withinDrawDistance(const CullView& view, const Bounds& b);
 // Whether a solid mesh with world bounds `b` is drawn with its coarse mesh in `view`.
 bool drawnCoarse(const CullView& view, const Bounds& b);
+// The same for renderer `r` with world bounds `b`: the round parts of a character culled
+// together (cull_group.h) turn coarse all at once, as its group says, so a body never shows
+// coarse and fine parts side by side; any other renderer by its own bounds.
+bool drawnCoarse(const CullView& view, const Renderer& r, const Bounds& b);
 
 }  // namespace vorn

@@ -61,9 +61,8 @@ class Renderer : public Component {
   uint32_t layerBit_ = 0;  // its object's layer, as the visibility system last read it
   std::shared_ptr<CullGroup> group_;  // the character it is culled with, if any (cull_group.h)
   // What the group's last measure found, in the space of the group's centre: how far the centre
-  // of its bounds and the whole of its world box can be from the centre's origin, and the most
-  // and the least the thinnest half-size of its world box can be.
-  float groupReach_ = 0, groupOuter_ = 0, groupThinMost_ = 0, groupThinLeast_ = 0;
+  // of its bounds and the whole of its world box can be from the centre's origin.
+  float groupReach_ = 0, groupOuter_ = 0;
   mutable uint64_t boundsStamp_ = 0;  // the transform stamp world_ was made at
   mutable Bounds local_, world_;
   // Place in the visibility system's list; last, so that a mesh renderer's own fields fill

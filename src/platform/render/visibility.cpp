@@ -142,17 +142,20 @@ class BoundsOnce {
 
 // What `view` draws of `mr`, which is in its frustum (by its group's answer `side`, or by its own
 // bounds when Crossing): keeps()' draw distance and drawnCoarse(), answered by the group where it
-// can be, so a member of a group wholly in view, near enough and surely fine or surely coarse
-// is decided without its bounds (and its bones' matrices).
+// can be, so a member of a group wholly in view and near enough is decided without its bounds
+// (and its bones' matrices).
 void countDrawn(const MeshRenderer& mr, const CullView& view, Frustum::Side side, BoundsOnce& bounds,
                 DrawCounts& out) {
   if ((side == Frustum::Side::Crossing || !CullGroup::centreWithin(mr, view.eye, view.drawDistance)) &&
       !withinDrawDistance(view, bounds()))
     return;
-  // Glass is drawn far to near mesh by mesh, never coarse.
-  const bool coarse = hasCoarseMesh(mr.mesh) && !mr.isTransparent() &&
-                      !CullGroup::surelyFine(mr, view.eye, view.coarseBelow) &&
-                      (CullGroup::surelyCoarse(mr, view.eye, view.coarseBelow) || drawnCoarse(view, bounds()));
+  // Glass is drawn far to near mesh by mesh, never coarse. A character's parts turn coarse
+  // together, as its group says, without their bounds.
+  bool coarse = hasCoarseMesh(mr.mesh) && !mr.isTransparent();
+  if (coarse) {
+    const std::optional<bool> together = CullGroup::drawsCoarse(mr, view.eye, view.coarseBelow);
+    coarse = together ? *together : drawnCoarse(view, bounds());
+  }
   const MeshData& mesh = builtinMesh(mr.mesh, coarse);
   out.triangles += mesh.triangleCount();
   out.vertices += mesh.vertexCount();

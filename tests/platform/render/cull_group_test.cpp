@@ -1,5 +1,6 @@
 // Renderers culled together: whatever the rig's pose and place, every renderer's visibility and
-// the headless draw counts are what each renderer's own bounds give.
+// the headless draw counts are what each renderer's own bounds give, with one level of detail
+// for each group's round parts.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -52,14 +53,15 @@ class CullGroupTest : public ::testing::Test {
   }
   void frame() { world.step(1.0f / 60.0f); }
 
-  // The counts by each renderer's own bounds, as every renderer is tested without groups.
+  // The counts by each renderer's own bounds, as the GL renderer tests each one (only the level
+  // of detail is its group's).
   DrawCounts countedAlone() {
     DrawCounts out;
     CullView view = cullViewOf(*camera, RenderSettings::of(world));
     for (Renderer* r : VisibilitySystem::of(world).renderers()) {
       const MeshRenderer* mr = r->asMeshRenderer();
       if (!mr || !takesPart(*mr) || !keeps(view, mr->bounds(), layerBit(mr->gameObject().layer()))) continue;
-      const MeshData& mesh = builtinMesh(mr->mesh, !mr->isTransparent() && drawnCoarse(view, mr->bounds()));
+      const MeshData& mesh = builtinMesh(mr->mesh, !mr->isTransparent() && drawnCoarse(view, *mr, mr->bounds()));
       out.triangles += mesh.triangleCount();
       out.vertices += mesh.vertexCount();
       out.approxPolygons += mesh.vertexCount() / 3;
@@ -141,10 +143,10 @@ TEST_F(CullGroupTest, SweptAcrossTheEdgeOfTheViewEachRendererIsSeenJustWhenItsBo
 }
 
 // Taken away from the camera square on, shrunk, squashed, grown and turned, a ball and a capsule
-// on an arm held out from their object turn coarse one step of the way: each is counted coarse
-// just when its own bounds say so (square on, a part's thinnest half-size is the least the group
-// allows for it).
-TEST_F(CullGroupTest, TakenAwayFromTheCameraEachRoundPartTurnsCoarseJustWhenItsBoundsSaySo) {
+// on an arm held out from their object turn coarse together, one step of the way: where the
+// ball's radius (the thicker part) covers under coarseBelow of its distance from the arm, the
+// centre of their group, and never one without the other.
+TEST_F(CullGroupTest, TakenAwayFromTheCameraTheRoundPartsTurnCoarseTogetherWhereTheThickestDoes) {
   rig->transform().setPosition({0, 0, -50});
   GameObject& ball = world.createObject("Ball");
   GameObject& arm = world.createObject("Arm", &ball.transform());
@@ -168,15 +170,30 @@ TEST_F(CullGroupTest, TakenAwayFromTheCameraEachRoundPartTurnsCoarseJustWhenItsB
       {"grown, its arm stretched", {0, 0, 0}, Vec3(2), {1.5f, 1, 1}},
       {"turned", {30, 45, 0}, Vec3(1), Vec3(1)},
   };
+  const float coarseAt = coarseBelow(*camera);
   for (const Case& c : cases) {
     ball.transform().setLocalScale(c.ballScale);
     arm.transform().setLocalScale(c.armScale);
-    for (float z = 0.5f; z < 14; z += 0.01f) {
+    // The ball's radius in the world, by the largest scale on its way (0.1 at scale 1).
+    const float radius = 0.1f * c.ballScale.x * std::max({c.armScale.x, c.armScale.y, c.armScale.z});
+    int switches = 0;
+    bool was = false;
+    for (float z = 0.5f; z < 24; z += 0.01f) {
       ball.transform().setPositionAndRotation({0, 0, z}, math::euler(c.euler));
       frame();
-      expectAsAlone(std::string(c.what) + " at z " + std::to_string(z));
+      const std::string at = std::string(c.what) + " at z " + std::to_string(z);
+      expectAsAlone(at);
+      const CullView view = cullViewOf(*camera, RenderSettings::of(world));
+      const bool coarse = drawnCoarse(view, sphere, sphere.bounds());
+      EXPECT_EQ(drawnCoarse(view, capsule, capsule.bounds()), coarse) << at;
+      const float distance = glm::distance(view.eye, arm.transform().position());
+      // Away from the switch by more than rounding, the rule decides.
+      if (std::abs(radius - coarseAt * distance) > 1e-4f) EXPECT_EQ(coarse, radius < coarseAt * distance) << at;
+      switches += coarse != was;
+      was = coarse;
       if (HasFailure()) return;
     }
+    EXPECT_EQ(switches, 1) << c.what;
   }
 }
 

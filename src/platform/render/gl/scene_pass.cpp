@@ -109,6 +109,7 @@ void ScenePass::collect(World& world, TextureCache& textures) {
     item.instance.color = {mr->color.r, mr->color.g, mr->color.b, mr->color.a};
     item.instance.extra = {mr->textureScale.x, mr->textureScale.y, mr->receiveShadows ? 1.0f : 0.0f, 0};
     item.bounds = mr->bounds();
+    item.renderer = mr;
     item.layerBit = layerBit(mr->gameObject().layer());
     item.casts = mr->castShadows && mr->color.a >= 0.5f;
     lowest_ = std::min(lowest_, item.bounds.max().y);
@@ -149,7 +150,7 @@ void ScenePass::prepareBatches(const View& view, bool transparent, PreparedView&
     sorted_.clear();
     for (const Item& it : b.items)
       if (keeps(view, it.bounds, it.layerBit))
-        sorted_.push_back({glm::distance(view.eye, it.bounds.center), round && drawnCoarse(view, it.bounds), &it});
+        sorted_.push_back({glm::distance(view.eye, it.bounds.center), round && drawnCoarse(view, *it.renderer, it.bounds), &it});
     // Glass far to near, so nearer glass blends over what is behind it; solid things near to
     // far, so the depth test rejects hidden pixels before they are shaded. Solid round meshes
     // small on the screen go after the rest, in one draw of their coarse mesh.

@@ -79,6 +79,7 @@ class ScenePass {
   struct Item {
     Instance instance;
     Bounds bounds;
+    const Renderer* renderer;  // for its character's level of detail (culling.h)
     uint32_t layerBit;
     bool casts;
   };

@@ -6,6 +6,7 @@
 #include "platform/core/core.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/cull_group.h"
 #include "platform/render/draw_counts.h"
 #include "platform/render/gl/gl_renderer.h"
 #include "platform/render/light.h"
@@ -60,23 +61,31 @@ TEST_F(DrawCountsGl, WhatTheRendererDrewIsWhatTheCountSaysItWouldDraw) {
   mesh(MeshKind::Box, {0, 1, 500});                         // past the end of the fog
   mesh(MeshKind::Cylinder, {-1, 1, 9}, 5);                  // on a layer the camera leaves out
   mesh(MeshKind::Box, {0, 1, 10}).setEnabled(false);
+  // A character culled together: its thin capsule, coarse on its own at this distance, stays
+  // fine with the ball it hangs from.
+  MeshRenderer& body = mesh(MeshKind::Sphere, {-3, 1, 15});
+  GameObject& limb = world_.createObject("Limb", &body.transform());
+  limb.transform().setLocalPosition({0.5f, 0, 0});
+  limb.addComponent<MeshRenderer>(MeshKind::Capsule).size = Vec3(0.1f);
+  cullTogether(body.gameObject());
   render();
   DrawCounts predicted = FrameDrawCounts::predict(world_);
   const RenderStats& drawn = renderer_->stats();
   const MeshData &box = builtinMesh(MeshKind::Box), &sphere = builtinMesh(MeshKind::Sphere),
                  &capsule = builtinMesh(MeshKind::Capsule), &far = builtinMesh(MeshKind::Sphere, true);
-  EXPECT_EQ(drawn.meshInstances, 4);
+  EXPECT_EQ(drawn.meshInstances, 6);
   EXPECT_EQ(drawn.triangles,
-            box.triangleCount() + sphere.triangleCount() + capsule.triangleCount() + far.triangleCount());
-  EXPECT_EQ(drawn.vertices, box.vertexCount() + sphere.vertexCount() + capsule.vertexCount() + far.vertexCount());
+            box.triangleCount() + 2 * (sphere.triangleCount() + capsule.triangleCount()) + far.triangleCount());
+  EXPECT_EQ(drawn.vertices,
+            box.vertexCount() + 2 * (sphere.vertexCount() + capsule.vertexCount()) + far.vertexCount());
   EXPECT_EQ(predicted, (DrawCounts{drawn.triangles, drawn.vertices, drawn.approxPolygons}));
-  EXPECT_EQ(predicted.approxPolygons,
-            box.vertexCount() / 3 + sphere.vertexCount() / 3 + capsule.vertexCount() / 3 + far.vertexCount() / 3);
+  EXPECT_EQ(predicted.approxPolygons, box.vertexCount() / 3 + 2 * (sphere.vertexCount() / 3 + capsule.vertexCount() / 3) +
+                                          far.vertexCount() / 3);
 
   // A second camera looking back draws the box behind: the counts are summed over cameras.
   camera({0, 1, 0}, 180).depth = 1;
   render();
-  EXPECT_EQ(renderer_->stats().meshInstances, 5);
+  EXPECT_EQ(renderer_->stats().meshInstances, 7);
   EXPECT_EQ(FrameDrawCounts::predict(world_), (DrawCounts{renderer_->stats().triangles, renderer_->stats().vertices,
                                                           renderer_->stats().approxPolygons}));
   // What the world reads is the renderer's own report, whoever watches.
