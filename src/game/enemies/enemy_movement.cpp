@@ -40,8 +40,12 @@ void EnemyMovement::FollowTarget() {
   Rigidbody* body = myBody.get();
   if (!followPlayer || !hero || !body) return;
   if (distanceToHero() > attack_distance) {
-    transform().lookAt(hero->transform().position());
-    body->setVelocity(transform().forward() * speed);
+    // Faces the hero upright, as it is drawn: a capsule pitched toward a hero above or below
+    // would push its neighbours and sink into the floor where no body shows. The chase itself
+    // still runs the straight line.
+    Vec3 line = math::lookRotation(hero->transform().position() - transform().position(), math::kUp) * math::kForward;
+    lookAtfix();
+    body->setVelocity(line * speed);
     if (body->velocity() != math::kZero && anim) anim->Walk(true);
   } else {
     body->setVelocity(math::kZero);

@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
 #include <array>
@@ -118,7 +119,18 @@ int sharpBoxContacts(const btVector3& half, const btVector3& a, const btVector3&
   return 1;
 }
 
-// Bullet's side: one persistent manifold a pair, capsule first, as its sphere-box test keeps it.
+// Half the core of a capsule, or none for a sphere (a capsule with no length), and its radius.
+btVector3 coreHalf(const btCollisionObjectWrapper& w, float& radius) {
+  if (w.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    radius = static_cast<const btSphereShape*>(w.getCollisionShape())->getRadius();
+    return btVector3(0, 0, 0);
+  }
+  auto* capsule = static_cast<const btCapsuleShape*>(w.getCollisionShape());
+  radius = capsule->getRadius();
+  return w.getWorldTransform().getBasis().getColumn(capsule->getUpAxis()) * capsule->getHalfHeight();
+}
+
+// Bullet's side: one persistent manifold a pair, round shape first, as its sphere-box test keeps it.
 class CapsuleBoxAlgorithm : public btActivatingCollisionAlgorithm {
  public:
   CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* w0,
@@ -140,16 +152,15 @@ class CapsuleBoxAlgorithm : public btActivatingCollisionAlgorithm {
     if (!manifold_) return;
     const btCollisionObjectWrapper* cw = swapped_ ? w1 : w0;
     const btCollisionObjectWrapper* bw = swapped_ ? w0 : w1;
-    auto* capsule = static_cast<const btCapsuleShape*>(cw->getCollisionShape());
     auto* box = static_cast<const btBoxShape*>(bw->getCollisionShape());
     const btTransform& boxPose = bw->getWorldTransform();
-    btVector3 up =
-        cw->getWorldTransform().getBasis().getColumn(capsule->getUpAxis()) * capsule->getHalfHeight();
+    float radius = 0;
+    btVector3 up = coreHalf(*cw, radius);
     btVector3 centre = cw->getWorldTransform().getOrigin();
     BoxContact found[2];
     int n = capsuleBoxContacts(box->getHalfExtentsWithMargin(), box->getMargin(), boxPose.invXform(centre + up),
-                               boxPose.invXform(centre - up), capsule->getRadius(),
-                               manifold_->getContactBreakingThreshold(), found);
+                               boxPose.invXform(centre - up), radius, manifold_->getContactBreakingThreshold(),
+                               found);
     result->setPersistentManifold(manifold_);
     // Bullet wants the normal and the point on the manifold's second body: the box in our own
     // manifold, maybe the capsule in one shared by a compound's parts.
@@ -207,8 +218,10 @@ int capsuleBoxContacts(const btVector3& half, float margin, const btVector3& a, 
 void useCapsuleBoxContacts(btCollisionDispatcher& dispatcher) {
   static CapsuleBoxAlgorithm::CreateFunc straight, swapped;
   swapped.m_swapped = true;
-  dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &straight);
-  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &swapped);
+  for (int round : {CAPSULE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE}) {
+    dispatcher.registerCollisionCreateFunc(round, BOX_SHAPE_PROXYTYPE, &straight);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, round, &swapped);
+  }
 }
 
 }  // namespace vorn::physics_detail

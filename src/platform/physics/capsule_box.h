@@ -1,6 +1,8 @@
 // Private to the physics module.
 // Capsule against box in closed form, in Bullet's dispatcher in place of its general convex
-// test (GJK, and EPA once the cores overlap): every body in a crowd stands on a box.
+// test (GJK, and EPA once the cores overlap): every body in a crowd stands on a box. A sphere is
+// a capsule with no length: Bullet leaves sphere-box pairs to the same general test, where a
+// box resting inside a trigger sphere (a car waiting at a traffic marker) runs EPA every step.
 #pragma once
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
@@ -22,7 +24,7 @@ struct BoxContact {
 int capsuleBoxContacts(const btVector3& half, float margin, const btVector3& a, const btVector3& b,
                        float radius, float reach, BoxContact out[2]);
 
-// Makes `dispatcher` take capsule-box pairs (either order) to capsuleBoxContacts.
+// Makes `dispatcher` take capsule-box and sphere-box pairs (either order) to capsuleBoxContacts.
 void useCapsuleBoxContacts(btCollisionDispatcher& dispatcher);
 
 }  // namespace vorn::physics_detail

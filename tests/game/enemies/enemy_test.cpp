@@ -114,6 +114,39 @@ TEST_F(Enemy, ChaseFollowsTheStraightLineEvenUpwards) {
   EXPECT_NEAR(v.z, -4.0f, 0.15f);
 }
 
+// The body the physics steps is the one drawn: upright, turned to the hero, wherever the hero
+// stands, so a chase toward a hero above or below does not lean the capsule into its neighbours
+// or the floor.
+TEST_F(Enemy, ChasingBodyStaysUprightFacingTheHeroAtEachStep) {
+  hero().getComponent<Rigidbody>()->setConstraints(RigidbodyConstraints::FreezeAll);
+  struct Case {
+    Vec3 hero;
+    const char* where;
+  } cases[] = {{{0, 6, 0}, "above"}, {{0, 1.5f, 0}, "a little above"}, {{3, -4, 0}, "below"}, {{-2, 0, 0}, "level"}};
+  for (const Case& c : cases) {
+    hero().transform().setPosition(c.hero);
+    thug(1).transform().setPosition(Vec3(0, 0, 8));
+    thug(1).transform().setEulerAngles(Vec3(0, 0, 0));
+    move(1).setEnabled(true);
+    float worstTilt = 0, worstTurn = 0;
+    int steps = 0;
+    const int hook = g.world.onStage(Stage::PhysicsStep, -1, [&](World&) {
+      Transform& t = thug(1).transform();
+      Vec3 toHero = hero().transform().position() - t.position();
+      toHero.y = 0;
+      worstTilt = std::max(worstTilt, glm::length(t.up() - math::kUp));
+      worstTurn = std::max(worstTurn, glm::length(t.forward() - glm::normalize(toHero)));
+      ++steps;
+    });
+    g.frames(5);
+    g.world.removeStage(hook);
+    ASSERT_GT(steps, 0) << c.where;
+    EXPECT_LT(worstTilt, 1e-4f) << c.where;
+    EXPECT_LT(worstTurn, 1e-4f) << c.where;
+    EXPECT_TRUE(move(1).chasing()) << c.where;
+  }
+}
+
 TEST_F(Enemy, FacingDropsTheTiltButKeepsTheRoll) {
   thug(1).transform().setEulerAngles(Vec3(25, 10, 7));
   hero().transform().setPosition(thug(1).transform().position() + Vec3(5, 3, 0));
