@@ -12,8 +12,6 @@ VORN_REGISTER_COMPONENT(WaveSystem);
 void WaveSystem::prepare() {
   if (prepared_) return;
   prepared_ = true;
-  constexpr size_t kCarsRoom = 16;  // the cars at this marker at once, made before the first passes
-  ped_clone.reserve(kCarsRoom);
   if (auto* r = gameObject().getComponent<Renderer>()) r->color = Color(1, 1, 1, 0);
   isViewinScene = false;
 }

@@ -22,7 +22,8 @@ class WaveSystem : public Component {
       "Car/Free_Racing_Car_Yellow", "Car/Minivan",      "Car/PicukpA", "Car/PoliceCarB",
       "Car/Taxi",       "Car/TruckAmericanA", "Car/TruckEuropeanC", "Car/VanB"};
 
-  static constexpr size_t kCarsRoom = 4;  // more than ever wait at one marker in play
+  // More than ever wait at one marker at once, so a steady frame never grows the list.
+  static constexpr size_t kCarsRoom = 16;
 
   ObjectRef Next_WayPoint;          // where a car heads after reaching this marker
   std::vector<ObjectRef> ped_clone;  // the cars that belong to this marker, oldest first

@@ -188,7 +188,9 @@ TEST_F(CullGroupTest, TakenAwayFromTheCameraTheRoundPartsTurnCoarseTogetherWhere
       EXPECT_EQ(drawnCoarse(view, capsule, capsule.bounds()), coarse) << at;
       const float distance = glm::distance(view.eye, arm.transform().position());
       // Away from the switch by more than rounding, the rule decides.
-      if (std::abs(radius - coarseAt * distance) > 1e-4f) EXPECT_EQ(coarse, radius < coarseAt * distance) << at;
+      if (std::abs(radius - coarseAt * distance) > 1e-4f) {
+        EXPECT_EQ(coarse, radius < coarseAt * distance) << at;
+      }
       switches += coarse != was;
       was = coarse;
       if (HasFailure()) return;
