@@ -88,7 +88,12 @@ struct AabbCollect : btBroadphaseAabbCallback {
 // Calls fn(rec) for each collider whose shape touches the sphere; fn returns false to stop.
 template <class Fn>
 void forEachTouching(Scene& scene, const Vec3& center, float radius, uint32_t mask, bool triggers, Fn fn) {
-  thread_local std::vector<const btCollisionObject*> candidates;
+  // Room for a crowd from the first query, so that a fight's queries never grow it.
+  thread_local std::vector<const btCollisionObject*> candidates = [] {
+    std::vector<const btCollisionObject*> v;
+    v.reserve(512);
+    return v;
+  }();
   candidates.clear();
   btVector3 c = toBt(center);
   btVector3 r(radius, radius, radius);
