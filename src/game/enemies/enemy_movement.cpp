@@ -43,9 +43,7 @@ void EnemyMovement::FollowTarget() {
     // Faces the hero upright, as it is drawn: a capsule pitched toward a hero above or below
     // would push its neighbours and sink into the floor where no body shows. The chase itself
     // still runs the straight line.
-    Vec3 line = math::lookRotation(hero->transform().position() - transform().position(), math::kUp) * math::kForward;
-    lookAtfix();
-    body->setVelocity(line * speed);
+    body->setVelocity(faceUpright(*hero) * math::kForward * speed);
     if (body->velocity() != math::kZero && anim) anim->Walk(true);
   } else {
     body->setVelocity(math::kZero);
@@ -69,12 +67,14 @@ void EnemyMovement::Attack() {
 }
 
 void EnemyMovement::lookAtfix() {
-  GameObject* hero = playerTarget.get();
-  if (!hero) return;
-  Vec3 dir = hero->transform().position() - transform().position();
-  float yaw = math::yawAngle(math::lookRotation(dir, math::kUp));
+  if (GameObject* hero = playerTarget.get()) faceUpright(*hero);
+}
+
+Quat EnemyMovement::faceUpright(const GameObject& hero) {
+  const Quat look = math::lookRotation(hero.transform().position() - transform().position(), math::kUp);
   float roll = math::rollAngle(transform().rotation());
-  transform().setEulerAngles(Vec3(0, yaw, roll));
+  transform().setEulerAngles(Vec3(0, math::yawAngle(look), roll));
+  return look;
 }
 
 void EnemyMovement::DisableJump() {

@@ -35,6 +35,8 @@ class EnemyMovement : public Component {
 
  private:
   float distanceToHero() const;
+  // lookAtfix's turn toward `hero`; returns the full look toward it, pitch included.
+  Quat faceUpright(const GameObject& hero);
 
   Ref<EnemyAnimation> anim;
   Ref<Rigidbody> myBody;
