@@ -5,7 +5,6 @@
 
 #include "platform/core/object.h"
 #include "platform/render/camera.h"
-#include "platform/render/cull_group.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
 
@@ -40,11 +39,6 @@ bool withinDrawDistance(const CullView& view, const Bounds& b) {
 bool drawnCoarse(const CullView& view, const Bounds& b) {
   const float thinnest = std::min({b.extents.x, b.extents.y, b.extents.z});
   return thinnest < view.coarseBelow * glm::distance(view.eye, b.center);
-}
-
-bool drawnCoarse(const CullView& view, const Renderer& r, const Bounds& b) {
-  if (const std::optional<bool> together = CullGroup::drawsCoarse(r, view.eye, view.coarseBelow)) return *together;
-  return drawnCoarse(view, b);
 }
 
 }  // namespace vorn

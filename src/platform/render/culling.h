@@ -1,10 +1,13 @@
 // What the renderer draws, as rules both it and the headless draw counts follow: which mesh
 // renderers take part, and which of them one camera's view keeps.
 #pragma once
+#include <concepts>
 #include <cstdint>
+#include <optional>
 
 #include "platform/math/bounds.h"
 #include "platform/math/math.h"
+#include "platform/render/cull_group.h"
 #include "platform/render/frustum.h"
 
 namespace vorn {
@@ -41,9 +44,17 @@ bool keeps(const CullView& view, const Bounds& b, uint32_t layerBit);
 bool withinDrawDistance(const CullView& view, const Bounds& b);
 // Whether a solid mesh with world bounds `b` is drawn with its coarse mesh in `view`.
 bool drawnCoarse(const CullView& view, const Bounds& b);
-// The same for renderer `r` with world bounds `b`: the round parts of a character culled
-// together (cull_group.h) turn coarse all at once, as its group says, so a body never shows
-// coarse and fine parts side by side; any other renderer by its own bounds.
-bool drawnCoarse(const CullView& view, const Renderer& r, const Bounds& b);
+// The same for renderer `r`, whose world bounds `bounds()` gives: the round parts of a
+// character culled together (cull_group.h) turn coarse all at once, as its group says, so a body
+// never shows coarse and fine parts side by side (and its bounds are not asked); any other
+// renderer by its own bounds.
+template <std::invocable BoundsOf>
+bool drawnCoarse(const CullView& view, const Renderer& r, BoundsOf&& bounds) {
+  if (const std::optional<bool> together = CullGroup::drawsCoarse(r, view.eye, view.coarseBelow)) return *together;
+  return drawnCoarse(view, bounds());
+}
+inline bool drawnCoarse(const CullView& view, const Renderer& r, const Bounds& b) {
+  return drawnCoarse(view, r, [&b]() -> const Bounds& { return b; });
+}
 
 }  // namespace vorn

@@ -151,11 +151,7 @@ void countDrawn(const MeshRenderer& mr, const CullView& view, Frustum::Side side
     return;
   // Glass is drawn far to near mesh by mesh, never coarse. A character's parts turn coarse
   // together, as its group says, without their bounds.
-  bool coarse = hasCoarseMesh(mr.mesh) && !mr.isTransparent();
-  if (coarse) {
-    const std::optional<bool> together = CullGroup::drawsCoarse(mr, view.eye, view.coarseBelow);
-    coarse = together ? *together : drawnCoarse(view, bounds());
-  }
+  const bool coarse = hasCoarseMesh(mr.mesh) && !mr.isTransparent() && drawnCoarse(view, mr, bounds);
   const MeshData& mesh = builtinMesh(mr.mesh, coarse);
   out.triangles += mesh.triangleCount();
   out.vertices += mesh.vertexCount();
