@@ -404,6 +404,10 @@ void Scene::applySettings(BodyRec& b) {
   C c = rb.constraints();
   body.setLinearFactor(factorFor(c, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
   body.setAngularFactor(factorFor(c, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
+  // A body that cannot turn has no spin to precess: the solver's gyroscopic term (a 3x3 solve
+  // a body a step, every thug's) would only ever give zero.
+  const int gyro = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  body.setFlags(hasAll(c, C::FreezeRotation) ? body.getFlags() & ~gyro : body.getFlags() | gyro);
   if (!b.kinematic) {
     btVector3 inertia(0, 0, 0);
     if (!b.solids.empty()) body.getCollisionShape()->calculateLocalInertia(rb.mass(), inertia);
