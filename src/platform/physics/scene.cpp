@@ -361,7 +361,11 @@ void Scene::buildBody(BodyRec& b) {
   btVector3 inertia(0, 0, 0);
   if (mass > 0 && !b.solids.empty()) shape->calculateLocalInertia(mass, inertia);
   b.motion.pose = objPose * b.com;
-  btRigidBody::btRigidBodyConstructionInfo info(mass, &b.motion, shape, inertia);
+  // Only a kinematic body reads its target from the motion state. A moving one is written back
+  // from its own pose after the step, and given none Bullet skips working out an interpolated
+  // pose for each at every step.
+  btRigidBody::btRigidBodyConstructionInfo info(mass, b.kinematic ? &b.motion : nullptr, shape, inertia);
+  info.m_startWorldTransform = b.motion.pose;
   info.m_friction = b.solids.empty() ? 0.6f : b.solids.front()->collider->friction();
   for (ColliderRec* rec : b.solids) info.m_friction = std::min(info.m_friction, rec->collider->friction());
   b.body = std::make_unique<btRigidBody>(info);
