@@ -361,7 +361,11 @@ void Scene::buildBody(BodyRec& b) {
   btVector3 inertia(0, 0, 0);
   if (mass > 0 && !b.solids.empty()) shape->calculateLocalInertia(mass, inertia);
   b.motion.pose = objPose * b.com;
-  btRigidBody::btRigidBodyConstructionInfo info(mass, &b.motion, shape, inertia);
+  // Only a kinematic body reads its target from the motion state. A moving one is written back
+  // from its own pose after the step, and given none Bullet skips working out an interpolated
+  // pose for each at every step.
+  btRigidBody::btRigidBodyConstructionInfo info(mass, b.kinematic ? &b.motion : nullptr, shape, inertia);
+  info.m_startWorldTransform = b.motion.pose;
   info.m_friction = b.solids.empty() ? 0.6f : b.solids.front()->collider->friction();
   for (ColliderRec* rec : b.solids) info.m_friction = std::min(info.m_friction, rec->collider->friction());
   b.body = std::make_unique<btRigidBody>(info);
@@ -404,6 +408,10 @@ void Scene::applySettings(BodyRec& b) {
   C c = rb.constraints();
   body.setLinearFactor(factorFor(c, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
   body.setAngularFactor(factorFor(c, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
+  // A body that cannot turn has no spin to precess: the solver's gyroscopic term (a 3x3 solve
+  // a body a step, every thug's) would only ever give zero.
+  const int gyro = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  body.setFlags(hasAll(c, C::FreezeRotation) ? body.getFlags() & ~gyro : body.getFlags() | gyro);
   if (!b.kinematic) {
     btVector3 inertia(0, 0, 0);
     if (!b.solids.empty()) body.getCollisionShape()->calculateLocalInertia(rb.mass(), inertia);

@@ -152,6 +152,8 @@ class Scene {
   // The records that may be stale: below a moved transform, or all of them after a layer change.
   void syncRecords(std::span<BodyRec* const> bodies, std::span<ColliderRec* const> colliders, bool layersChanged);
   void syncBody(BodyRec& b, bool layersChanged);
+  // Places a body at once, its box in the broadphase with it.
+  void teleport(btRigidBody& body, const btTransform& pose);
   void syncCollider(ColliderRec& rec, bool layersChanged);
   // After a teleport: whether any of the body's colliders may be off its transform.
   bool mayNotFit(const BodyRec& b) const;

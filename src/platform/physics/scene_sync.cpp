@@ -78,11 +78,8 @@ void Scene::syncBody(BodyRec& b, bool layersChanged) {
   if (!rb.transform().changedSince(b.syncedStamp)) return;
   // Game code placed the object: a teleport, keeping the velocity.
   btTransform pose = poseOf(rb.transform()) * b.com;
-  btRigidBody& body = *b.body;
-  body.setWorldTransform(pose);
-  body.setInterpolationWorldTransform(pose);
+  teleport(*b.body, pose);
   b.motion.pose = pose;
-  world_->updateSingleAabb(&body);
   for (ColliderRec* t : b.triggers) placeOwnObject(*t);
   b.syncedStamp = Transform::currentStamp();
   if (!mayNotFit(b)) return;
@@ -101,6 +98,21 @@ void Scene::syncBody(BodyRec& b, bool layersChanged) {
   for (ColliderRec* rec : parts)
     if (!fitsItsTransform(*rec)) refit(*rec);
   b.scale = scale;
+}
+
+// Bullet's updateSingleAabb boxes a moving body over its pose and its interpolated pose; after a
+// teleport the two are one, so its box is made once (the same box, every crowd's teleport).
+void Scene::teleport(btRigidBody& body, const btTransform& pose) {
+  body.setWorldTransform(pose);
+  body.setInterpolationWorldTransform(pose);
+  btVector3 lo, hi;
+  body.getCollisionShape()->getAabb(pose, lo, hi);
+  const btVector3 reach(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  lo -= reach;
+  hi += reach;
+  // A runaway box: Bullet's own handling (it takes the body out of the simulation).
+  if ((hi - lo).length2() >= btScalar(1e12)) return world_->updateSingleAabb(&body);
+  broadphase_->setAabb(body.getBroadphaseHandle(), lo, hi, dispatcher_.get());
 }
 
 // A teleport moves the body's colliders with it; one can be left off its transform only by a
@@ -160,11 +172,7 @@ void Scene::beforeStep() {
       Quat q = b->rotatePending ? b->rotateTarget : toQuat(now.getRotation());
       btTransform target = toBt(p, q) * b->com;
       b->motion.pose = target;  // a kinematic body sweeps there during the step
-      if (!b->kinematic) {
-        body.setWorldTransform(target);
-        body.setInterpolationWorldTransform(target);
-        world_->updateSingleAabb(&body);
-      }
+      if (!b->kinematic) teleport(body, target);
     }
     b->preStep = body.getWorldTransform();
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -391,6 +393,52 @@ TEST(RigidbodyConstraintsText, NamesRoundTrip) {
   EXPECT_EQ(out, C::FreezeRotation);
   EXPECT_FALSE(parseConstraints("FreezeEverything", out));
   EXPECT_EQ(out, C::FreezeRotation);  // untouched on failure
+}
+
+// A slab tumbling in free space off its axes: its momentum is what it keeps, so its spin
+// wanders as it turns (here by about 45 degrees in two seconds). Without the gyroscopic term
+// the spin would stay fixed and the momentum swing round it. That must hold for a body that
+// was frozen first, whatever the freeze had switched off.
+TEST_F(RigidbodyTest, TumblingBodysSpinWandersAndItsMomentumStays) {
+  struct Case {
+    const char* what;
+    C before;
+  };
+  const Case cases[] = {
+      {"never frozen", C::None},
+      {"turning frozen, then let go", C::FreezeRotation},
+      {"fully frozen, then let go", C::FreezeAll},
+      {"frozen about y, then let go", C::FreezeRotationY},
+  };
+  const Vec3 size{0.4f, 2.0f, 1.0f};
+  const float mass = 3;
+  // The slab's own inertia about its axes (a solid box).
+  const Vec3 inertia = mass / 12 * Vec3{size.y * size.y + size.z * size.z, size.x * size.x + size.z * size.z,
+                                        size.x * size.x + size.y * size.y};
+  auto momentum = [&](const Rigidbody& rb) {
+    Quat q = rb.rotation();
+    return q * (inertia * (glm::inverse(q) * rb.angularVelocity()));
+  };
+  auto degreesBetween = [](const Vec3& a, const Vec3& b) {
+    return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    auto& rb = box(c.what, {x += 10, 10, 0}, size).gameObject().addComponent<Rigidbody>();
+    rb.setUseGravity(false);
+    rb.setMass(mass);
+    rb.setAngularDrag(0);
+    rb.setConstraints(c.before);
+    frames(2);
+    rb.setConstraints(C::None);
+    rb.setAngularVelocity({0.4f, 3.0f, 0.6f});
+    frames(1);
+    const Vec3 spin = rb.angularVelocity(), held = momentum(rb);
+    frames(100);
+    EXPECT_GT(degreesBetween(rb.angularVelocity(), spin), 20.0f) << c.what;
+    EXPECT_LT(degreesBetween(momentum(rb), held), 10.0f) << c.what;
+    EXPECT_NEAR(glm::length(momentum(rb)), glm::length(held), 0.1f * glm::length(held)) << c.what;
+  }
 }
 
 }  // namespace
