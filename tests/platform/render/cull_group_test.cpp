@@ -55,9 +55,10 @@ class CullGroupTest : public ::testing::Test {
 
   // The counts by each renderer's own bounds, as the GL renderer tests each one (only the level
   // of detail is its group's).
-  DrawCounts countedAlone() {
+  DrawCounts countedAlone() { return countedAlone(*camera); }
+  DrawCounts countedAlone(const Camera& by) {
     DrawCounts out;
-    CullView view = cullViewOf(*camera, RenderSettings::of(world));
+    CullView view = cullViewOf(by, RenderSettings::of(world));
     for (Renderer* r : VisibilitySystem::of(world).renderers()) {
       const MeshRenderer* mr = r->asMeshRenderer();
       if (!mr || !takesPart(*mr) || !keeps(view, mr->bounds(), layerBit(mr->gameObject().layer()))) continue;
@@ -197,6 +198,45 @@ TEST_F(CullGroupTest, TakenAwayFromTheCameraTheRoundPartsTurnCoarseTogetherWhere
     }
     EXPECT_EQ(switches, 1) << c.what;
   }
+}
+
+// Two cameras at once, one near the rig and one far from it, in either order, and the rig
+// walking up to cameras that stay: each draws the level of detail its own distance gives, so the
+// frame counts what each would count alone, and the rig walked up to the far cameras counts as
+// it did near the near ones.
+TEST_F(CullGroupTest, TwoCamerasEachDrawTheLevelOfDetailOfTheirOwnDistance) {
+  Camera& second = world.createObject("Second camera").addComponent<Camera>();
+  struct Case {
+    const char* what;
+    Vec3 first, second;
+    float rigAt;
+    int countsAs;  // the case whose counts these must be (the same placement seen the same way)
+  } cases[] = {
+      {"both near, in one place", {0, 0, 0}, {0, 0, 0}, 4, -1},
+      {"near, then far", {0, 0, 0}, {0, 0, -26}, 4, -1},
+      {"far, then near", {0, 0, -26}, {0, 0, 0}, 4, 1},
+      {"both near, side by side", {0, 0, 0}, {0.5f, 0, 0}, 4, -1},
+      {"both far, one nearer", {0, 0, -26}, {0, 0, -20}, 4, -1},
+      {"both far, in one place", {0, 0, -26}, {0, 0, -26}, 4, -1},
+      {"the rig walked up to them", {0, 0, -26}, {0, 0, -26}, -22, 0},
+      {"the rig walked off again", {0, 0, -26}, {0, 0, -26}, 4, 5},
+  };
+  std::vector<DrawCounts> counted;
+  for (const Case& c : cases) {
+    rig->transform().setPosition({0, -1, c.rigAt});
+    camera->transform().setPosition(c.first);
+    second.transform().setPosition(c.second);
+    frame();
+    DrawCounts alone = countedAlone(*camera), other = countedAlone(second);
+    alone.triangles += other.triangles;
+    alone.vertices += other.vertices;
+    alone.approxPolygons += other.approxPolygons;
+    counted.push_back(FrameDrawCounts::of(world).counts());
+    EXPECT_EQ(counted.back(), alone) << c.what;
+    if (c.countsAs >= 0) EXPECT_EQ(counted.back(), counted[c.countsAs]) << c.what;
+  }
+  // The two distances give the rig's round parts two levels of detail.
+  EXPECT_NE(counted[0], counted[5]);
 }
 
 // The group follows what happens to its members: one moved out from under the rig is tested on
