@@ -16,13 +16,6 @@ constexpr float kSqrt3 = 1.7320508f;
 
 float largest(const Vec3& v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
 
-// Asks for every cache line of the `size` bytes at `p`.
-void prefetchAll(const void* p, size_t size) {
-  const char* bytes = static_cast<const char*>(p);
-  for (size_t at = 0; at < size; at += 64) __builtin_prefetch(bytes + at);
-  __builtin_prefetch(bytes + size - 1);
-}
-
 }  // namespace
 
 void cullTogether(GameObject& root) {
@@ -132,9 +125,9 @@ bool CullGroup::measure() {
   const bool linksKept = linksAt_ != 0 && linksAt_ == Transform::currentStamp();
   linksAt_ = Transform::currentStamp();
   // In a crowd each link and each member is a cache miss of its own: ask for them all at once
-  // rather than one after the other (the walk reads the whole of each member next).
+  // rather than one after the other.
   for (size_t i = 1; !linksKept && i < nodes_.size(); ++i) __builtin_prefetch(&nodes_[i].transform->localPosition());
-  for (const Member& m : members_) prefetchAll(m.renderer, m.mesh ? sizeof(MeshRenderer) : sizeof(Renderer));
+  for (const Member& m : members_) __builtin_prefetch(m.renderer);
   for (size_t i = 1; !linksKept && i < nodes_.size(); ++i) {
     Node& n = nodes_[i];
     const Transform& t = *n.transform;
