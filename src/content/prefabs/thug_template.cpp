@@ -9,6 +9,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/cull_group.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/slider.h"
 #include "content/prefabs/attack_points.h"
@@ -72,6 +73,9 @@ void addHealthBar(World& world, GameObject& root) {
   auto& wb = bar.addComponent<WorldBar>();
   wb.fill = &fill;
   wb.width = kBarWidth;
+  // Turned to the camera every frame, so its two boxes' bounds would be made anew each frame:
+  // one sphere round the bar decides both.
+  cullTogether(holder);
 }
 
 GameObject& buildThug(World& world) {

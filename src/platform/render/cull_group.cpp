@@ -22,7 +22,7 @@ void cullTogether(GameObject& root) {
   auto group = std::make_shared<CullGroup>(root);
   for (Renderer* r : root.getComponentsInChildren<Renderer>(true)) {
     if (r->group_) r->group_->forget(*r);  // the innermost group made last wins
-    group->members_.push_back({r, -1});
+    group->members_.push_back({r, r->asMeshRenderer(), -1});
     r->group_ = group;
   }
 }
@@ -124,6 +124,10 @@ bool CullGroup::measure() {
   // the last pass (the visibility stage, then the draw counts), they stand as they were.
   const bool linksKept = linksAt_ != 0 && linksAt_ == Transform::currentStamp();
   linksAt_ = Transform::currentStamp();
+  // In a crowd each link and each member is a cache miss of its own: ask for them all at once
+  // rather than one after the other.
+  for (size_t i = 1; !linksKept && i < nodes_.size(); ++i) __builtin_prefetch(&nodes_[i].transform->localPosition());
+  for (const Member& m : members_) __builtin_prefetch(m.renderer);
   for (size_t i = 1; !linksKept && i < nodes_.size(); ++i) {
     Node& n = nodes_[i];
     const Transform& t = *n.transform;
@@ -164,8 +168,7 @@ bool CullGroup::measure() {
     r.groupReach_ = a;
     r.groupOuter_ = a + kSqrt3 * n.stretch * m.b;
     outer = std::max(outer, r.groupOuter_);
-    const MeshRenderer* mr = r.asMeshRenderer();
-    if (mr && hasCoarseMesh(mr->mesh)) roundThick_ = std::max(roundThick_, n.stretch * m.thinnest);
+    if (m.mesh && hasCoarseMesh(m.mesh->mesh)) roundThick_ = std::max(roundThick_, n.stretch * m.thinnest);
   }
   const Transform& centre = *nodes_[centre_].transform;
   // A point of the centre's space is stretched into the world by at most the largest scale of

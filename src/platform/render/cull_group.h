@@ -21,6 +21,7 @@
 
 namespace vorn {
 
+class MeshRenderer;
 class Renderer;
 
 // The renderers below `root` (itself included), as they are now, culled together. Renderers
@@ -80,6 +81,7 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
   };
   struct Member {
     Renderer* renderer;  // a member takes itself off the list as it goes
+    const MeshRenderer* mesh;  // the same as a mesh renderer, or nullptr
     int node;
     Vec3 center{0, 0, 0}, extents{-1, -1, -1};  // the local bounds `a`, `b` and `thinnest` were made of
     float a = 0, b = 0;                         // their lengths

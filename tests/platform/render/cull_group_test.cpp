@@ -55,9 +55,10 @@ class CullGroupTest : public ::testing::Test {
 
   // The counts by each renderer's own bounds, as the GL renderer tests each one (only the level
   // of detail is its group's).
-  DrawCounts countedAlone() {
+  DrawCounts countedAlone() { return countedAlone(*camera); }
+  DrawCounts countedAlone(const Camera& by) {
     DrawCounts out;
-    CullView view = cullViewOf(*camera, RenderSettings::of(world));
+    CullView view = cullViewOf(by, RenderSettings::of(world));
     for (Renderer* r : VisibilitySystem::of(world).renderers()) {
       const MeshRenderer* mr = r->asMeshRenderer();
       if (!mr || !takesPart(*mr) || !keeps(view, mr->bounds(), layerBit(mr->gameObject().layer()))) continue;
@@ -142,6 +143,46 @@ TEST_F(CullGroupTest, SweptAcrossTheEdgeOfTheViewEachRendererIsSeenJustWhenItsBo
     }
 }
 
+// A bar over a body's head, culled on its own: its holder turned to the camera and its fill
+// growing from one end every frame, swept across the edges of the view at two distances. Each
+// box is seen just when its own bounds say so, though the bar's lengths change each frame.
+TEST_F(CullGroupTest, ABarTurnedToTheCameraWithItsFillChangingIsSeenJustWhereItsBoxesSaySo) {
+  constexpr float kWidth = 0.9f;
+  GameObject& holder = world.createObject("Bar holder");
+  GameObject& bar = world.createObject("Bar", &holder.transform());
+  GameObject& back = world.createObject("Back", &bar.transform());
+  back.transform().setLocalPosition({0, 0, 0.01f});
+  back.transform().setLocalScale({kWidth + 0.06f, 0.13f, 0.02f});
+  GameObject& fill = world.createObject("Fill", &bar.transform());
+  fill.transform().setLocalPosition({0, 0, -0.005f});
+  parts.push_back(&back.addComponent<MeshRenderer>(MeshKind::Box));
+  parts.push_back(&fill.addComponent<MeshRenderer>(MeshKind::Box));
+  cullTogether(holder);
+  rig->transform().setPosition({0, 0, -50});  // out of the way
+  struct Case {
+    const char* what;
+    Vec3 from, to;
+  } cases[] = {
+      {"across the right edge, near", {3.3f, 0, 4}, {5, 0, 4}},
+      {"across the bottom edge, near", {0, -1.7f, 4}, {0, -2.9f, 4}},
+      {"across the left edge, far", {-29, 1, 30}, {-33, 1, 30}},
+      {"across the near plane", {0.2f, 0, 1}, {0.2f, 0, -0.5f}},
+  };
+  for (const Case& c : cases)
+    for (int step = 0; step <= 600; ++step) {
+      const float t = step / 600.0f;
+      holder.transform().setPosition(glm::mix(c.from, c.to, t));
+      holder.transform().lookAt(holder.transform().position() + camera->transform().forward() +
+                                Vec3(0.3f * std::sin(step * 0.7f), 0, 0));
+      const float left = std::fmod(step * 0.013f, 1.0f);
+      fill.transform().setLocalScale({std::max(left, 0.001f) * kWidth, 0.08f, 0.02f});
+      fill.transform().setLocalPosition({-0.5f * kWidth * (1.0f - left), 0, -0.005f});
+      frame();
+      expectAsAlone(std::string(c.what) + " at step " + std::to_string(step));
+      if (HasFailure()) return;
+    }
+}
+
 // Taken away from the camera square on, shrunk, squashed, grown and turned, a ball and a capsule
 // on an arm held out from their object turn coarse together, one step of the way: where the
 // ball's radius (the thicker part) covers under coarseBelow of its distance from the arm, the
@@ -197,6 +238,45 @@ TEST_F(CullGroupTest, TakenAwayFromTheCameraTheRoundPartsTurnCoarseTogetherWhere
     }
     EXPECT_EQ(switches, 1) << c.what;
   }
+}
+
+// Two cameras at once, one near the rig and one far from it, in either order, and the rig
+// walking up to cameras that stay: each draws the level of detail its own distance gives, so the
+// frame counts what each would count alone, and the rig walked up to the far cameras counts as
+// it did near the near ones.
+TEST_F(CullGroupTest, TwoCamerasEachDrawTheLevelOfDetailOfTheirOwnDistance) {
+  Camera& second = world.createObject("Second camera").addComponent<Camera>();
+  struct Case {
+    const char* what;
+    Vec3 first, second;
+    float rigAt;
+    int countsAs;  // the case whose counts these must be (the same placement seen the same way)
+  } cases[] = {
+      {"both near, in one place", {0, 0, 0}, {0, 0, 0}, 4, -1},
+      {"near, then far", {0, 0, 0}, {0, 0, -26}, 4, -1},
+      {"far, then near", {0, 0, -26}, {0, 0, 0}, 4, 1},
+      {"both near, side by side", {0, 0, 0}, {0.5f, 0, 0}, 4, -1},
+      {"both far, one nearer", {0, 0, -26}, {0, 0, -20}, 4, -1},
+      {"both far, in one place", {0, 0, -26}, {0, 0, -26}, 4, -1},
+      {"the rig walked up to them", {0, 0, -26}, {0, 0, -26}, -22, 0},
+      {"the rig walked off again", {0, 0, -26}, {0, 0, -26}, 4, 5},
+  };
+  std::vector<DrawCounts> counted;
+  for (const Case& c : cases) {
+    rig->transform().setPosition({0, -1, c.rigAt});
+    camera->transform().setPosition(c.first);
+    second.transform().setPosition(c.second);
+    frame();
+    DrawCounts alone = countedAlone(*camera), other = countedAlone(second);
+    alone.triangles += other.triangles;
+    alone.vertices += other.vertices;
+    alone.approxPolygons += other.approxPolygons;
+    counted.push_back(FrameDrawCounts::of(world).counts());
+    EXPECT_EQ(counted.back(), alone) << c.what;
+    if (c.countsAs >= 0) EXPECT_EQ(counted.back(), counted[c.countsAs]) << c.what;
+  }
+  // The two distances give the rig's round parts two levels of detail.
+  EXPECT_NE(counted[0], counted[5]);
 }
 
 // The group follows what happens to its members: one moved out from under the rig is tested on
