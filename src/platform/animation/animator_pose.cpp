@@ -32,6 +32,7 @@ float sampleTime(double norm, float length, bool loop) {
 }  // namespace
 
 void Animator::bindBones() {
+  resolvedAt_ = kUnresolved;
   bones_.clear();
   curveBones_.clear();
   std::unordered_map<std::string, Transform*> wanted;
@@ -65,6 +66,7 @@ void Animator::bindBones() {
       }
     }
   }
+  boneTransforms_.reserve(bones_.size());
 }
 
 // A bone destroyed and built again (a swapped limb, a new skin below the animator) is found
@@ -80,6 +82,7 @@ void Animator::refindBones() {
     if (!b.object) wanted.emplace(*b.name, nullptr);
   size_t left = wanted.size();
   findBones(transform(), wanted, left);
+  resolvedAt_ = kUnresolved;
   for (Bone& b : bones_) {
     if (b.object) continue;
     if (Transform* t = wanted[*b.name]) {
@@ -87,6 +90,17 @@ void Animator::refindBones() {
       b.bindPosition = t->localPosition();
       b.bindRotation = t->localRotation();
     }
+  }
+}
+
+void Animator::resolveBones() {
+  const uint64_t removals = detail::objectSlots().removals();
+  if (removals == resolvedAt_) return;
+  resolvedAt_ = removals;
+  boneTransforms_.resize(bones_.size());
+  for (size_t i = 0; i < bones_.size(); ++i) {
+    GameObject* o = bones_[i].object.get();
+    boneTransforms_[i] = o ? &o->transform() : nullptr;
   }
 }
 
@@ -140,22 +154,24 @@ bool Animator::poseDirect() {
   const auto& map = curveBones_[static_cast<size_t>(current_.state)][k];
   for (size_t c = 0; c < curves.size(); ++c) {
     if (map[c] < 0) continue;
-    GameObject* o = bones_[static_cast<size_t>(map[c])].object.get();
-    if (!o) {
+    Transform* bone = boneTransforms_[static_cast<size_t>(map[c])];
+    if (!bone) {
       bonesLost_ = true;
       continue;
     }
     Vec3 pos;
     Quat rot;
-    if (AnimationClip::samplePosition(curves[c], t, pos)) o->transform().setLocalPosition(pos);
-    if (AnimationClip::sampleRotationRaw(curves[c], t, rot)) o->transform().setLocalRotation(rot);
+    if (AnimationClip::samplePosition(curves[c], t, pos)) bone->setLocalPosition(pos);
+    if (AnimationClip::sampleRotationRaw(curves[c], t, rot)) bone->setLocalRotation(rot);
   }
   return true;
 }
 
 void Animator::pose() {
   if (bonesLost_) refindBones();
-  if (bones_.empty() || poseDirect()) return;
+  if (bones_.empty()) return;
+  resolveBones();
+  if (poseDirect()) return;
   for (Bone& b : bones_) {
     b.position = Vec3(0);
     b.rotation = Quat(0, 0, 0, 0);
@@ -168,14 +184,14 @@ void Animator::pose() {
   }
   accumulate(current_, w);
   // What a playing clip does not animate rests at the pose the bone had when bound.
-  for (Bone& b : bones_) {
+  for (size_t i = 0; i < bones_.size(); ++i) {
+    const Bone& b = bones_[i];
     if (b.positionWeight <= 0 && b.rotationWeight <= 0) continue;
-    GameObject* o = b.object.get();
-    if (!o) {
+    if (!boneTransforms_[i]) {
       bonesLost_ = true;
       continue;
     }
-    Transform& t = o->transform();
+    Transform& t = *boneTransforms_[i];
     if (b.positionWeight > 0) t.setLocalPosition(b.position + b.bindPosition * std::max(0.0f, 1 - b.positionWeight));
     if (b.rotationWeight > 0) {
       Quat bind = b.bindRotation;

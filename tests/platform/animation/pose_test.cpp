@@ -176,5 +176,38 @@ TEST_F(PoseTest, ADestroyedBoneIsSkippedAndOneBuiltAgainUnderItsNameIsFound) {
   EXPECT_NEAR(again.localPosition().x, 2.0f, 1e-4f);
 }
 
+// Objects made after others went take their memory: the animator must not go on posing what
+// stood where a gone bone stood. Each case removes something, then makes a stranger (named
+// like no bone, outside the rig), and wants the stranger left where it was put and a bone
+// that is still there still posed.
+TEST_F(PoseTest, AnObjectMadeWhereAGoneBoneStoodIsNotPosed) {
+  struct Case {
+    const char* what;
+    bool armGoes;  // else a bystander goes and the arm stays
+  } cases[] = {{"the arm itself", true}, {"an object outside the rig", false}};
+  controller->addState("Hold", hold("hold", 2, 0)).setLoop();
+  use();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Transform& hips = *arm->parent();
+    animator->advance(0.1f);
+    GameObject& bystander = world.createObject("Bystander");
+    world.destroy(c.armGoes ? arm->gameObject() : bystander);
+    frames(1, 0.1f);
+    std::vector<Transform*> strangers;
+    for (int i = 0; i < 8; ++i) {
+      strangers.push_back(&world.createObject("Stranger").transform());
+      strangers.back()->setLocalPosition({-5, -5, -5});
+    }
+    frames(2, 0.1f);
+    for (Transform* s : strangers) EXPECT_EQ(s->localPosition(), Vec3(-5, -5, -5));
+    if (!c.armGoes) EXPECT_NEAR(arm->localPosition().x, 2.0f, 1e-4f);
+    for (Transform* s : strangers) world.destroy(s->gameObject());
+    if (c.armGoes) arm = &world.createObject("Arm", &hips).transform();
+    frames(2, 0.1f);
+    EXPECT_NEAR(arm->localPosition().x, 2.0f, 1e-4f);
+  }
+}
+
 }  // namespace
 }  // namespace vorn::test
