@@ -201,7 +201,9 @@ TEST_F(PoseTest, AnObjectMadeWhereAGoneBoneStoodIsNotPosed) {
     }
     frames(2, 0.1f);
     for (Transform* s : strangers) EXPECT_EQ(s->localPosition(), Vec3(-5, -5, -5));
-    if (!c.armGoes) EXPECT_NEAR(arm->localPosition().x, 2.0f, 1e-4f);
+    if (!c.armGoes) {
+      EXPECT_NEAR(arm->localPosition().x, 2.0f, 1e-4f);
+    }
     for (Transform* s : strangers) world.destroy(s->gameObject());
     if (c.armGoes) arm = &world.createObject("Arm", &hips).transform();
     frames(2, 0.1f);
