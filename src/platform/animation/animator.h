@@ -127,7 +127,19 @@ class Animator : public Component {
   // were two cache misses per bone.
   std::vector<Transform*> boneTransforms_;
   uint64_t resolvedAt_ = kUnresolved;
+  uint64_t resolves_ = 0;  // times boneTransforms_ were read again
   static constexpr uint64_t kUnresolved = ~uint64_t{0};
+  // The transforms of the clip last posed alone, in its curves' order (nullptr: no bone), made
+  // again when another clip plays alone or the bones are read again: a clip playing alone reads
+  // one short list instead of the curve-to-bone map and then the bones.
+  struct ClipTargets {
+    std::vector<Transform*> list;
+    int state = -1;
+    size_t clip = 0;
+    uint64_t resolve = 0;  // resolves_ when it was made
+    bool lost = false;     // a bone of the clip went away
+  } clipTargets_;
+  const ClipTargets& clipTargets(size_t k);
   // Per state, per clip of the state, per curve: index into bones_ (-1 for a missing bone).
   std::vector<std::vector<std::vector<int>>> curveBones_;
   mutable std::vector<float> scratchWeights_;

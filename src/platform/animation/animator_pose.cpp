@@ -1,4 +1,5 @@
 // The Animator's bones: found once below its object, posed from the playing clips.
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -67,6 +68,10 @@ void Animator::bindBones() {
     }
   }
   boneTransforms_.reserve(bones_.size());
+  size_t curves = 0;
+  for (const auto& perClip : curveBones_)
+    for (const auto& perCurve : perClip) curves = std::max(curves, perCurve.size());
+  clipTargets_.list.reserve(curves);
 }
 
 // A bone destroyed and built again (a swapped limb, a new skin below the animator) is found
@@ -97,6 +102,7 @@ void Animator::resolveBones() {
   const uint64_t removals = detail::objectSlots().removals();
   if (removals == resolvedAt_) return;
   resolvedAt_ = removals;
+  ++resolves_;
   boneTransforms_.resize(bones_.size());
   for (size_t i = 0; i < bones_.size(); ++i) {
     GameObject* o = bones_[i].object.get();
@@ -137,6 +143,21 @@ void Animator::accumulate(const Playing& p, float weight) {
   }
 }
 
+const Animator::ClipTargets& Animator::clipTargets(size_t k) {
+  ClipTargets& c = clipTargets_;
+  if (c.state == current_.state && c.clip == k && c.resolve == resolves_) return c;
+  c.state = current_.state;
+  c.clip = k;
+  c.resolve = resolves_;
+  c.lost = false;
+  c.list.clear();
+  for (int bone : curveBones_[static_cast<size_t>(current_.state)][k]) {
+    c.list.push_back(bone < 0 ? nullptr : boneTransforms_[static_cast<size_t>(bone)]);
+    c.lost = c.lost || (bone >= 0 && !c.list.back());
+  }
+  return c;
+}
+
 // One clip at full weight (most frames of most states): keys go straight onto the bones.
 bool Animator::poseDirect() {
   if (previous_.state >= 0) return false;
@@ -151,14 +172,11 @@ bool Animator::poseDirect() {
   if (!clip) return true;
   const float t = sampleTime(current_.norm, clip->length(), s.loop);
   const auto& curves = clip->curves();
-  const auto& map = curveBones_[static_cast<size_t>(current_.state)][k];
+  const ClipTargets& targets = clipTargets(k);
+  bonesLost_ = bonesLost_ || targets.lost;
   for (size_t c = 0; c < curves.size(); ++c) {
-    if (map[c] < 0) continue;
-    Transform* bone = boneTransforms_[static_cast<size_t>(map[c])];
-    if (!bone) {
-      bonesLost_ = true;
-      continue;
-    }
+    Transform* bone = targets.list[c];
+    if (!bone) continue;
     Vec3 pos;
     Quat rot;
     if (AnimationClip::samplePosition(curves[c], t, pos)) bone->setLocalPosition(pos);

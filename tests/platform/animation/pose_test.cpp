@@ -176,6 +176,43 @@ TEST_F(PoseTest, ADestroyedBoneIsSkippedAndOneBuiltAgainUnderItsNameIsFound) {
   EXPECT_NEAR(again.localPosition().x, 2.0f, 1e-4f);
 }
 
+// Clips playing alone one after another, each animating other bones in another curve order:
+// each must pose its own bones, whether a play() switches the state or a blend tree's full weight
+// moves to another child (a list of targets kept from the clip before would pose the wrong ones).
+TEST_F(PoseTest, EachClipPlayingAlonePosesItsOwnBones) {
+  Transform& leg = world.createObject("Leg", arm->parent()).transform();
+  auto legThenArm = [](const std::string& name, float x) {
+    auto c = std::make_shared<AnimationClip>(name, 1.0f);
+    c->position("Leg", 0, {x, 0, 0}).position("Arm", 0, {0, x, 0});
+    return c;
+  };
+  controller->addFloat("Mix");
+  controller->addState("ArmOnly", hold("arm only", 3, 0)).setLoop();
+  controller->addState("Both", legThenArm("leg then arm", 5)).setLoop();
+  controller->addState("Blend").blend1D("Mix", {{hold("blend arm", 7, 0), 0}, {legThenArm("blend leg", 9), 1}});
+  use();
+  const struct {
+    const char* what;
+    const char* state;
+    float mix;
+    Vec3 arm, leg;
+  } steps[] = {
+      {"one bone", "ArmOnly", 0, {3, 1, 0}, {0, 0, 0}},
+      {"another state, the leg first", "Both", 0, {0, 5, 0}, {5, 0, 0}},
+      {"back to the one bone", "ArmOnly", 0, {3, 1, 0}, {5, 0, 0}},
+      {"a blend tree's first child", "Blend", 0, {7, 1, 0}, {5, 0, 0}},
+      {"the same tree's other child", "Blend", 1, {0, 9, 0}, {9, 0, 0}},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    animator->setFloat("Mix", s.mix);
+    if (animator->currentStateName() != s.state) animator->play(s.state);
+    animator->advance(0.1f);
+    EXPECT_EQ(arm->localPosition(), s.arm);
+    EXPECT_EQ(leg.localPosition(), s.leg);
+  }
+}
+
 // Objects made after others went take their memory: the animator must not go on posing what
 // stood where a gone bone stood. Each case removes something, then makes a stranger (named
 // like no bone, outside the rig), and wants the stranger left where it was put and a bone
