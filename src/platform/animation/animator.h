@@ -93,6 +93,7 @@ class Animator : public Component {
   void bind();
   void bindBones();
   void refindBones();
+  void resolveBones();
   void callEvent(const AnimationClip& clip, const AnimationEvent& e);
   int parameter(std::string_view name, ParameterType want, bool read) const;
   Value* slot(std::string_view name, ParameterType want, bool read);
@@ -121,6 +122,24 @@ class Animator : public Component {
   Playing current_, previous_;
   float fadeTime_ = 0, fadeDuration_ = 0;
   std::vector<Bone> bones_;
+  // Each bone's transform as its handle last read it (nullptr: gone), read again only once an
+  // object has gone somewhere since: the posing then reads no handle and no bone record, which
+  // were two cache misses per bone.
+  std::vector<Transform*> boneTransforms_;
+  uint64_t resolvedAt_ = kUnresolved;
+  uint64_t resolves_ = 0;  // times boneTransforms_ were read again
+  static constexpr uint64_t kUnresolved = ~uint64_t{0};
+  // The transforms of the clip last posed alone, in its curves' order (nullptr: no bone), made
+  // again when another clip plays alone or the bones are read again: a clip playing alone reads
+  // one short list instead of the curve-to-bone map and then the bones.
+  struct ClipTargets {
+    std::vector<Transform*> list;
+    int state = -1;
+    size_t clip = 0;
+    uint64_t resolve = 0;  // resolves_ when it was made
+    bool lost = false;     // a bone of the clip went away
+  } clipTargets_;
+  const ClipTargets& clipTargets(size_t k);
   // Per state, per clip of the state, per curve: index into bones_ (-1 for a missing bone).
   std::vector<std::vector<std::vector<int>>> curveBones_;
   mutable std::vector<float> scratchWeights_;

@@ -1,4 +1,5 @@
 // The Animator's bones: found once below its object, posed from the playing clips.
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -32,6 +33,7 @@ float sampleTime(double norm, float length, bool loop) {
 }  // namespace
 
 void Animator::bindBones() {
+  resolvedAt_ = kUnresolved;
   bones_.clear();
   curveBones_.clear();
   std::unordered_map<std::string, Transform*> wanted;
@@ -65,6 +67,11 @@ void Animator::bindBones() {
       }
     }
   }
+  boneTransforms_.reserve(bones_.size());
+  size_t curves = 0;
+  for (const auto& perClip : curveBones_)
+    for (const auto& perCurve : perClip) curves = std::max(curves, perCurve.size());
+  clipTargets_.list.reserve(curves);
 }
 
 // A bone destroyed and built again (a swapped limb, a new skin below the animator) is found
@@ -80,6 +87,7 @@ void Animator::refindBones() {
     if (!b.object) wanted.emplace(*b.name, nullptr);
   size_t left = wanted.size();
   findBones(transform(), wanted, left);
+  resolvedAt_ = kUnresolved;
   for (Bone& b : bones_) {
     if (b.object) continue;
     if (Transform* t = wanted[*b.name]) {
@@ -87,6 +95,18 @@ void Animator::refindBones() {
       b.bindPosition = t->localPosition();
       b.bindRotation = t->localRotation();
     }
+  }
+}
+
+void Animator::resolveBones() {
+  const uint64_t removals = detail::objectSlots().removals();
+  if (removals == resolvedAt_) return;
+  resolvedAt_ = removals;
+  ++resolves_;
+  boneTransforms_.resize(bones_.size());
+  for (size_t i = 0; i < bones_.size(); ++i) {
+    GameObject* o = bones_[i].object.get();
+    boneTransforms_[i] = o ? &o->transform() : nullptr;
   }
 }
 
@@ -123,6 +143,21 @@ void Animator::accumulate(const Playing& p, float weight) {
   }
 }
 
+const Animator::ClipTargets& Animator::clipTargets(size_t k) {
+  ClipTargets& c = clipTargets_;
+  if (c.state == current_.state && c.clip == k && c.resolve == resolves_) return c;
+  c.state = current_.state;
+  c.clip = k;
+  c.resolve = resolves_;
+  c.lost = false;
+  c.list.clear();
+  for (int bone : curveBones_[static_cast<size_t>(current_.state)][k]) {
+    c.list.push_back(bone < 0 ? nullptr : boneTransforms_[static_cast<size_t>(bone)]);
+    c.lost = c.lost || (bone >= 0 && !c.list.back());
+  }
+  return c;
+}
+
 // One clip at full weight (most frames of most states): keys go straight onto the bones.
 bool Animator::poseDirect() {
   if (previous_.state >= 0) return false;
@@ -137,25 +172,24 @@ bool Animator::poseDirect() {
   if (!clip) return true;
   const float t = sampleTime(current_.norm, clip->length(), s.loop);
   const auto& curves = clip->curves();
-  const auto& map = curveBones_[static_cast<size_t>(current_.state)][k];
+  const ClipTargets& targets = clipTargets(k);
+  bonesLost_ = bonesLost_ || targets.lost;
   for (size_t c = 0; c < curves.size(); ++c) {
-    if (map[c] < 0) continue;
-    GameObject* o = bones_[static_cast<size_t>(map[c])].object.get();
-    if (!o) {
-      bonesLost_ = true;
-      continue;
-    }
+    Transform* bone = targets.list[c];
+    if (!bone) continue;
     Vec3 pos;
     Quat rot;
-    if (AnimationClip::samplePosition(curves[c], t, pos)) o->transform().setLocalPosition(pos);
-    if (AnimationClip::sampleRotationRaw(curves[c], t, rot)) o->transform().setLocalRotation(rot);
+    if (AnimationClip::samplePosition(curves[c], t, pos)) bone->setLocalPosition(pos);
+    if (AnimationClip::sampleRotationRaw(curves[c], t, rot)) bone->setLocalRotation(rot);
   }
   return true;
 }
 
 void Animator::pose() {
   if (bonesLost_) refindBones();
-  if (bones_.empty() || poseDirect()) return;
+  if (bones_.empty()) return;
+  resolveBones();
+  if (poseDirect()) return;
   for (Bone& b : bones_) {
     b.position = Vec3(0);
     b.rotation = Quat(0, 0, 0, 0);
@@ -168,14 +202,14 @@ void Animator::pose() {
   }
   accumulate(current_, w);
   // What a playing clip does not animate rests at the pose the bone had when bound.
-  for (Bone& b : bones_) {
+  for (size_t i = 0; i < bones_.size(); ++i) {
+    const Bone& b = bones_[i];
     if (b.positionWeight <= 0 && b.rotationWeight <= 0) continue;
-    GameObject* o = b.object.get();
-    if (!o) {
+    if (!boneTransforms_[i]) {
       bonesLost_ = true;
       continue;
     }
-    Transform& t = o->transform();
+    Transform& t = *boneTransforms_[i];
     if (b.positionWeight > 0) t.setLocalPosition(b.position + b.bindPosition * std::max(0.0f, 1 - b.positionWeight));
     if (b.rotationWeight > 0) {
       Quat bind = b.bindRotation;

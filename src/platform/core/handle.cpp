@@ -26,6 +26,7 @@ void SlotTable::remove(HandleId id) {
   s.target = nullptr;
   s.generation = s.generation + 1 == 0 ? 1 : s.generation + 1;
   free_.push_back(id.index);
+  ++removals_;
 }
 
 SlotTable& objectSlots() {

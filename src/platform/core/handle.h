@@ -27,6 +27,9 @@ class SlotTable {
     return s.generation == id.generation ? s.target : nullptr;
   }
   size_t liveCount() const { return slots_.size() - 1 - free_.size(); }
+  // Bumped by every removal: a target read through a handle is still that handle's while this
+  // stands where it stood then (slots are only added to or emptied).
+  uint64_t removals() const { return removals_; }
 
  private:
   struct Slot {
@@ -35,6 +38,7 @@ class SlotTable {
   };
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_;
+  uint64_t removals_ = 0;
 };
 SlotTable& objectSlots();
 SlotTable& componentSlots();

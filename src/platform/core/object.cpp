@@ -6,7 +6,7 @@
 
 namespace vorn {
 
-GameObject::GameObject(World& world, std::string_view name) : world_(&world), transform_(*this) {
+GameObject::GameObject(World& world, std::string_view name) : transform_(*this), world_(&world) {
   setName(name);
   id_ = detail::objectSlots().add(this);
 }

@@ -121,6 +121,9 @@ class GameObject {
       transform_.child(i).gameObject().collectInChildren<T>(out, includeInactive);
   }
 
+  // First and on a cache line of its own (the pools' blocks of such sizes start on one): marking
+  // a subtree reads only the first line of each transform, and making its matrix three.
+  alignas(64) Transform transform_;
   World* world_;
   HandleId id_;
   std::string shortName_;    // a name std::string keeps within itself
@@ -132,7 +135,6 @@ class GameObject {
   bool hooksActive_ = false;  // the state its components last heard of
   bool destroying_ = false;
   bool persistent_ = false;
-  Transform transform_;
   ComponentList components_;
 };
 

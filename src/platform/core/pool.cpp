@@ -49,7 +49,8 @@ void push(std::size_t cls, void* p) {
 
 void refill(std::size_t cls, std::size_t block) {
   const std::size_t bytes = block < kSmallLimit ? kChunkBytes : block;
-  char* chunk = static_cast<char*>(std::malloc(bytes));
+  // On a cache line, so are the blocks of a size that is a multiple of 64 (GameObject's).
+  char* chunk = static_cast<char*>(std::aligned_alloc(64, bytes));
   if (!chunk) throw std::bad_alloc();
   pools().chunks.push_back(chunk);
   for (std::size_t off = 0; off + block <= bytes; off += block) push(cls, chunk + off);

@@ -202,8 +202,17 @@ math::Pose Transform::worldPose() const {
   return p;
 }
 
-// From the kept world matrix: free for things that stand still, and what a renderer asks next anyway.
-Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
+// From the kept world matrix: free for things that stand still. A moved transform's position is
+// read off its parent's matrix without making its own: a moving object is often asked where it
+// is and then turned (a thug facing the hero, a health bar facing the camera) before anyone wants
+// its matrix, which would be made twice. The translation column of parent * local, summed in
+// the product's own order, so it has the bits the matrix will have.
+Vec3 Transform::position() const {
+  if (!dirty_) return Vec3(worldMatrix_[3]);
+  if (!parent_) return localPosition_;
+  const Mat4& p = parent_->localToWorldMatrix();
+  return Vec3(p[0] * localPosition_.x + p[1] * localPosition_.y + p[2] * localPosition_.z + p[3]);
+}
 Quat Transform::rotation() const {
   Quat q = localRotation_;
   for (const Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;

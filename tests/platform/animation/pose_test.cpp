@@ -176,5 +176,77 @@ TEST_F(PoseTest, ADestroyedBoneIsSkippedAndOneBuiltAgainUnderItsNameIsFound) {
   EXPECT_NEAR(again.localPosition().x, 2.0f, 1e-4f);
 }
 
+// Clips playing alone one after another, each animating other bones in another curve order:
+// each must pose its own bones, whether a play() switches the state or a blend tree's full weight
+// moves to another child (a list of targets kept from the clip before would pose the wrong ones).
+TEST_F(PoseTest, EachClipPlayingAlonePosesItsOwnBones) {
+  Transform& leg = world.createObject("Leg", arm->parent()).transform();
+  auto legThenArm = [](const std::string& name, float x) {
+    auto c = std::make_shared<AnimationClip>(name, 1.0f);
+    c->position("Leg", 0, {x, 0, 0}).position("Arm", 0, {0, x, 0});
+    return c;
+  };
+  controller->addFloat("Mix");
+  controller->addState("ArmOnly", hold("arm only", 3, 0)).setLoop();
+  controller->addState("Both", legThenArm("leg then arm", 5)).setLoop();
+  controller->addState("Blend").blend1D("Mix", {{hold("blend arm", 7, 0), 0}, {legThenArm("blend leg", 9), 1}});
+  use();
+  const struct {
+    const char* what;
+    const char* state;
+    float mix;
+    Vec3 arm, leg;
+  } steps[] = {
+      {"one bone", "ArmOnly", 0, {3, 1, 0}, {0, 0, 0}},
+      {"another state, the leg first", "Both", 0, {0, 5, 0}, {5, 0, 0}},
+      {"back to the one bone", "ArmOnly", 0, {3, 1, 0}, {5, 0, 0}},
+      {"a blend tree's first child", "Blend", 0, {7, 1, 0}, {5, 0, 0}},
+      {"the same tree's other child", "Blend", 1, {0, 9, 0}, {9, 0, 0}},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    animator->setFloat("Mix", s.mix);
+    if (animator->currentStateName() != s.state) animator->play(s.state);
+    animator->advance(0.1f);
+    EXPECT_EQ(arm->localPosition(), s.arm);
+    EXPECT_EQ(leg.localPosition(), s.leg);
+  }
+}
+
+// Objects made after others went take their memory: the animator must not go on posing what
+// stood where a gone bone stood. Each case removes something, then makes a stranger (named
+// like no bone, outside the rig), and wants the stranger left where it was put and a bone
+// that is still there still posed.
+TEST_F(PoseTest, AnObjectMadeWhereAGoneBoneStoodIsNotPosed) {
+  struct Case {
+    const char* what;
+    bool armGoes;  // else a bystander goes and the arm stays
+  } cases[] = {{"the arm itself", true}, {"an object outside the rig", false}};
+  controller->addState("Hold", hold("hold", 2, 0)).setLoop();
+  use();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Transform& hips = *arm->parent();
+    animator->advance(0.1f);
+    GameObject& bystander = world.createObject("Bystander");
+    world.destroy(c.armGoes ? arm->gameObject() : bystander);
+    frames(1, 0.1f);
+    std::vector<Transform*> strangers;
+    for (int i = 0; i < 8; ++i) {
+      strangers.push_back(&world.createObject("Stranger").transform());
+      strangers.back()->setLocalPosition({-5, -5, -5});
+    }
+    frames(2, 0.1f);
+    for (Transform* s : strangers) EXPECT_EQ(s->localPosition(), Vec3(-5, -5, -5));
+    if (!c.armGoes) {
+      EXPECT_NEAR(arm->localPosition().x, 2.0f, 1e-4f);
+    }
+    for (Transform* s : strangers) world.destroy(s->gameObject());
+    if (c.armGoes) arm = &world.createObject("Arm", &hips).transform();
+    frames(2, 0.1f);
+    EXPECT_NEAR(arm->localPosition().x, 2.0f, 1e-4f);
+  }
+}
+
 }  // namespace
 }  // namespace vorn::test

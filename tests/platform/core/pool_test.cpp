@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/field_json.h"
+#include "platform/core/object.h"
 #include "platform/core/world.h"
 
 namespace vorn::detail {
@@ -47,6 +50,26 @@ TEST(Pool, AFreedBlockGoesToTheNextBlockOfItsClassAndNoOther) {
     EXPECT_EQ(poolAllocate(c.freed), p);  // still kept for its own class
     poolFree(p, c.freed);
   }
+}
+
+// Objects are laid out for a cache line each (their type says so): whatever else the pools hand
+// out between them, and after some are freed and their blocks handed out again, each must start
+// on one, or the type's alignment is a lie the compiler may rely on.
+TEST(Pool, ObjectsStartOnTheAlignmentTheirTypeAsksFor) {
+  static_assert(alignof(GameObject) == 64);
+  World w;
+  std::vector<GameObject*> kept, gone;
+  std::vector<std::pair<void*, std::size_t>> between;
+  for (int i = 0; i < 700; ++i) {
+    (i % 3 ? kept : gone).push_back(&w.createObject("O"));
+    const std::size_t size = 16 + static_cast<std::size_t>(i % 37) * 24;
+    between.emplace_back(poolAllocate(size), size);
+  }
+  for (GameObject* o : gone) w.destroy(*o);
+  w.step(0.02f);  // destroyed at the frame's end: their blocks go back to the pools
+  for (int i = 0; i < 300; ++i) kept.push_back(&w.createObject("Again"));
+  for (GameObject* o : kept) EXPECT_EQ(reinterpret_cast<std::uintptr_t>(o) % alignof(GameObject), 0u) << o->name();
+  for (auto [p, size] : between) poolFree(p, size);
 }
 
 TEST(Pool, PooledVectorsGrowAndShrinkThroughEveryClass) {

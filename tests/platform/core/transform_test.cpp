@@ -165,6 +165,49 @@ TEST(Transform, AMarkedSubtreeUnderARigRefreshesEveryDescendant) {
   }
 }
 
+// A moved transform's position is read without making its matrix; read either way it must be
+// the very bits of the matrix's translation (the physics and the dumps see one, the renderers
+// the other). A chain of three under awkward turns, uneven scales and far offsets, moved in
+// different places, each asked for its position first and its matrix after.
+TEST(Transform, APositionAskedBeforeTheMatrixHasTheMatrixsBits) {
+  const struct {
+    const char* what;
+    int moved;   // which of root, middle, leaf was moved last
+    bool kept;   // the chain's matrices were all made before the move
+  } cases[] = {
+      {"the root moved", 0, true},
+      {"the middle turned and grown under a kept root", 1, true},
+      {"the leaf moved under kept ancestors", 2, true},
+      {"nothing made yet: every ancestor waits too", 2, false},
+  };
+  const Vec3 offsets[] = {{1234.567f, -0.1f, 3e-4f}, {-0.0f, 0.0f, -0.0f}, {0.3f, 0.7f, -1e5f}};
+  for (const auto& c : cases)
+    for (const Vec3& offset : offsets)
+      for (int asked = 0; asked < 3; ++asked) {
+        SCOPED_TRACE(std::string(c.what) + ", offset " + std::to_string(offset.x) + ", link " + std::to_string(asked));
+        World w;
+        Transform* chain[3];
+        for (int i = 0; i < 3; ++i) {
+          chain[i] = &w.createObject("Link", i ? chain[i - 1] : nullptr).transform();
+          chain[i]->setLocalPosition(Vec3(1e3f, -7.1f, 0.3f) * float(i + 1));
+          chain[i]->setLocalRotation(math::euler(33.0f * float(i + 1), 71.0f, -12.0f * float(i)));
+          chain[i]->setLocalScale(Vec3(1.7f, 0.3f, 2.9f) / float(i + 1));
+        }
+        if (c.kept)
+          for (Transform* t : chain) t->localToWorldMatrix();
+        Transform& moved = *chain[c.moved];
+        moved.setLocalPosition(offset);
+        if (c.moved == 1) {
+          moved.setLocalRotation(math::euler(-81, 13, 170));
+          moved.setLocalScale(Vec3(0.11f, 3.3f, 1.0f));
+        }
+        const Vec3 p = chain[asked]->position();
+        const Vec3 m = Vec3(chain[asked]->localToWorldMatrix()[3]);
+        EXPECT_EQ(std::memcmp(&p, &m, sizeof(Vec3)), 0) << p.x << " " << p.y << " " << p.z << " against " << m.x
+                                                       << " " << m.y << " " << m.z;
+      }
+}
+
 // What keeps a copy of a world pose hears of every move at or above it, once per take.
 TEST(Transform, TheMovedListHandsOutTheWatchersBelowEachMove) {
   World w;

@@ -113,7 +113,7 @@ TEST_F(VisibilityTest, AMovedParentMovesEveryDescendantsBoundsInTheSameFrame) {
   }
   GameObject& behind = world.createObject("Behind");
   behind.transform().setPosition(Vec3(0, 0, -40));
-  behind.transform().position();  // its matrix made now: nothing would ask for it before the last step
+  behind.transform().localToWorldMatrix();  // made now: nothing would ask for it before the last step
   frame();
   for (MeshRenderer* b : bones) ASSERT_TRUE(b->isVisible()) << b->gameObject().name();
   struct Step {
