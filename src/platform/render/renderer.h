@@ -55,6 +55,7 @@ class Renderer : public Component {
  private:
   friend class VisibilitySystem;
   friend class CullGroup;
+  friend class StaticTree;
   friend void cullTogether(GameObject& root);
   bool visible_ = false;
   mutable bool boundsKept_ = false;
@@ -68,6 +69,7 @@ class Renderer : public Component {
   // Place in the visibility system's list; last, so that a mesh renderer's own fields fill
   // the rest of its eight bytes.
   uint32_t listIndex_ = 0;
+  uint32_t treeLeaf_ = ~0u;  // its place among the still renderers' tree's leaves, if it is one
 };
 
 enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane };

@@ -38,6 +38,7 @@ void VisibilitySystem::add(Renderer& r) {
 
 void VisibilitySystem::remove(Renderer& r) {
   if (r.listIndex_ >= renderers_.size() || renderers_[r.listIndex_] != &r) return;
+  still_.letGo(r);
   renderers_[r.listIndex_] = nullptr;
   ++gaps_;
 }
@@ -89,9 +90,11 @@ DrawCounts VisibilitySystem::count(const RenderSettings& settings) {
   takeViews(&settings);
   DrawCounts counts;
   readLayers();
+  still_.letGoOfChanged();
+  still_.look(views_, &counts);
   const uint64_t pass = CullGroup::beginPass();
   for (Renderer* r : renderers())
-    if (const MeshRenderer* mr = counted(*r)) look(*r, mr, pass, &counts);
+    if (const MeshRenderer* mr = counted(*r); mr && !StaticTree::holds(*r)) look(*r, mr, pass, &counts);
   return counts;
 }
 
@@ -107,11 +110,17 @@ bool VisibilitySystem::walk(DrawCounts* counts) {
   std::vector<std::pair<Renderer*, bool>>& changes = *changeList;
   closeGaps();
   readLayers();
+  still_.letGoOfChanged();
+  still_.takeStill(renderers_);
+  still_.look(views_, counts);
   const uint64_t pass = CullGroup::beginPass();
   for (Renderer* r : renderers_) {
+    if (StaticTree::holds(*r)) continue;
     const bool seen = look(*r, counts ? counted(*r) : nullptr, pass, counts);
     if (seen != r->visible_) changes.emplace_back(r, seen);
   }
+  if (still_.changes(changes))
+    std::sort(changes.begin(), changes.end(), [](auto& a, auto& b) { return a.first->listIndex_ < b.first->listIndex_; });
   bool acted = false;
   for (auto& [r, seen] : changes) {
     r->visible_ = seen;

@@ -9,6 +9,7 @@
 #include "platform/core/fwd.h"
 #include "platform/render/culling.h"
 #include "platform/render/frustum.h"
+#include "platform/render/static_tree.h"
 
 namespace vorn {
 
@@ -43,6 +44,8 @@ class VisibilitySystem {
 
   // Active and enabled cameras, lowest depth first (refreshed by each call).
   const std::vector<Camera*>& activeCameras() const;
+  // How many renderers the tree of those that stand still decides now (tests watch it).
+  size_t stillRenderers() const { return still_.leafCount(); }
   // Every live renderer (registration order).
   const std::vector<Renderer*>& renderers() const {
     closeGaps();
@@ -69,6 +72,7 @@ class VisibilitySystem {
   mutable size_t gaps_ = 0;
   uint64_t layersRead_ = 0;  // GameObject::layerChangeCount() at the last readLayers()
   std::vector<Camera*> cameras_;
+  StaticTree still_;  // the renderers that stand still, decided a block at a time
   // Working storage of update(), kept so that a steady frame allocates nothing.
   mutable std::vector<Camera*> activeCameras_;
   std::vector<CullView> views_;
