@@ -69,7 +69,6 @@ class Renderer : public Component {
   // Place in the visibility system's list; last, so that a mesh renderer's own fields fill
   // the rest of its eight bytes.
   uint32_t listIndex_ = 0;
-  uint32_t treeLeaf_ = ~0u;  // its place among the still renderers' tree's leaves, if it is one
 };
 
 enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane };

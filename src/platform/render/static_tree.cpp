@@ -11,7 +11,6 @@ namespace vorn {
 
 namespace {
 
-constexpr uint32_t kLoose = ~0u;
 // Still renderers are looked for every this many walks; one that joins has stood still at least
 // that long.
 constexpr uint32_t kScanEvery = 32;
@@ -25,32 +24,54 @@ float nearest(const Bounds& b, const Vec3& eye) {
 }
 float furthest(const Bounds& b, const Vec3& eye) { return glm::length(glm::abs(eye - b.center) + b.extents); }
 
+void add(DrawCounts& counts, int triangles, int vertices, int approxPolygons) {
+  counts.triangles += triangles;
+  counts.vertices += vertices;
+  counts.approxPolygons += approxPolygons;
+}
+
 }  // namespace
 
-bool StaticTree::holds(const Renderer& r) { return r.treeLeaf_ != kLoose; }
+void StaticTree::moved(size_t from, size_t to) {
+  leafAt_[to] = leafAt_[from];
+  if (leafAt_[to] != kLoose) watches_[leafAt_[to]].place = static_cast<uint32_t>(to);
+}
 
-bool StaticTree::unchanged(const Leaf& l) {
-  const MeshRenderer& r = *l.renderer;
-  return r.isActiveAndEnabled() && r.visible_ == l.shown && !r.group_ && r.layerBit_ == l.layerBit && r.mesh == l.mesh &&
-         r.center == l.center && r.size == l.size && r.isTransparent() == l.transparent &&
-         r.drawsNothing() == l.drawsNothing && !l.transform->changedSince(l.stamp);
+bool StaticTree::unchanged(const Watch& w, Shown shown) const {
+  const MeshRenderer& r = *w.renderer;
+  return r.isActiveAndEnabled() && r.visible_ == (shown == kShown) && !r.group_ && r.layerBit_ == w.layerBit &&
+         r.mesh == w.mesh && r.center == w.center && r.size == w.size && r.isTransparent() == w.transparent &&
+         r.drawsNothing() == w.drawsNothing && !w.transform->changedSince(w.stamp);
 }
 
 void StaticTree::letGoOfChanged() {
-  for (uint32_t i = 0; i < leaves_.size(); ++i)
-    if (leaves_[i].renderer && !unchanged(leaves_[i])) release(i);
+  // Each leaf's renderer and transform are a miss of their own: asked for a few leaves ahead.
+  constexpr uint32_t kAhead = 8;
+  for (uint32_t i = 0; i < watches_.size(); ++i) {
+    if (i + kAhead < watches_.size()) {
+      const Watch& next = watches_[i + kAhead];
+      const char* r = reinterpret_cast<const char*>(next.renderer);
+      __builtin_prefetch(r);
+      __builtin_prefetch(r + 64);
+      __builtin_prefetch(r + 128);
+      __builtin_prefetch(r + sizeof(MeshRenderer) - 1);
+      __builtin_prefetch(next.transform);
+      __builtin_prefetch(reinterpret_cast<const char*>(next.transform) + 63);
+    }
+    if (shown_[i] != kGone && !unchanged(watches_[i], shown_[i])) release(i);
+  }
 }
 
-void StaticTree::letGo(Renderer& r) {
-  if (holds(r)) release(r.treeLeaf_);
+void StaticTree::letGo(size_t place) {
+  if (holds(place)) release(leafAt_[place]);
 }
 
 void StaticTree::release(uint32_t leaf) {
-  Leaf& l = leaves_[leaf];
-  l.renderer->treeLeaf_ = kLoose;
-  l.renderer = nullptr;
+  leafAt_[watches_[leaf].place] = kLoose;
+  shown_[leaf] = kGone;
   ++gone_;
   // The boxes and layers above stay as they were: they still hold every leaf left.
+  const Leaf& l = leaves_[leaf];
   for (int n = l.node; n >= 0; n = nodes_[n].parent) {
     nodes_[n].fine.add(l.fine, -1);
     nodes_[n].coarse.add(l.coarse, -1);
@@ -58,9 +79,9 @@ void StaticTree::release(uint32_t leaf) {
   }
 }
 
-bool StaticTree::joins(const Renderer& r, uint64_t since) {
+bool StaticTree::joins(const Renderer& r, uint64_t since) const {
   // Its kept world box must be what bounds() would give now.
-  return !holds(r) && !r.group_ && r.isActiveAndEnabled() && r.boundsKept_ && r.asMeshRenderer() &&
+  return !holds(r.listIndex_) && !r.group_ && r.isActiveAndEnabled() && r.boundsKept_ && r.asMeshRenderer() &&
          !r.transform().changedSince(std::min(since, r.boundsStamp_)) && r.localBounds().center == r.local_.center &&
          r.localBounds().extents == r.local_.extents;
 }
@@ -73,39 +94,58 @@ void StaticTree::takeStill(const std::vector<Renderer*>& all) {
   for (Renderer* r : all)
     if (r && joins(*r, since)) joining_.push_back(const_cast<MeshRenderer*>(r->asMeshRenderer()));
   if (joining_.empty()) return;
-  for (const Leaf& l : leaves_)
-    if (l.renderer) joining_.push_back(l.renderer);
+  for (uint32_t i = 0; i < watches_.size(); ++i)
+    if (shown_[i] != kGone) joining_.push_back(watches_[i].renderer);
   build(joining_);
 }
 
 void StaticTree::build(std::vector<MeshRenderer*>& renderers) {
+  watches_.clear();
   leaves_.clear();
+  shown_.clear();
   nodes_.clear();
   gone_ = 0;
   for (MeshRenderer* r : renderers) {
+    Watch& w = watches_.emplace_back();
+    w.renderer = r;
+    w.transform = &r->transform();
+    w.stamp = r->boundsStamp_;
+    w.center = r->center;
+    w.size = r->size;
+    w.mesh = r->mesh;
+    w.layerBit = r->layerBit_;
+    w.place = r->listIndex_;
+    w.transparent = r->isTransparent();
+    w.drawsNothing = r->drawsNothing();
     Leaf& l = leaves_.emplace_back();
-    l.renderer = r;
-    l.transform = &r->transform();
-    l.stamp = r->boundsStamp_;
     l.box = r->world_;
-    l.center = r->center;
-    l.size = r->size;
-    l.mesh = r->mesh;
     l.layerBit = r->layerBit_;
-    l.shown = r->visible_;
-    l.transparent = r->isTransparent();
-    l.drawsNothing = r->drawsNothing();
-    l.round = hasCoarseMesh(r->mesh) && !l.transparent;
+    l.round = hasCoarseMesh(r->mesh) && !w.transparent;
     l.thinnest = std::min({l.box.extents.x, l.box.extents.y, l.box.extents.z});
-    if (!l.drawsNothing) {
+    if (!w.drawsNothing) {
       const MeshData& fine = builtinMesh(r->mesh, false);
       const MeshData& coarse = builtinMesh(r->mesh, l.round);
       l.fine = {fine.triangleCount(), fine.vertexCount(), fine.vertexCount() / 3};
       l.coarse = {coarse.triangleCount(), coarse.vertexCount(), coarse.vertexCount() / 3};
     }
+    shown_.push_back(r->visible_ ? kShown : kHidden);
   }
+  order_.resize(leaves_.size());
+  for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
   if (!leaves_.empty()) buildNode(0, static_cast<uint32_t>(leaves_.size()), -1);
-  for (uint32_t i = 0; i < leaves_.size(); ++i) leaves_[i].renderer->treeLeaf_ = i;
+  // Into the tree's order (through spare lists kept from build to build).
+  spareWatches_.resize(watches_.size());
+  spareLeaves_.resize(leaves_.size());
+  spareShown_.resize(shown_.size());
+  for (uint32_t i = 0; i < order_.size(); ++i) {
+    spareWatches_[i] = watches_[order_[i]];
+    spareLeaves_[i] = leaves_[order_[i]];
+    spareShown_[i] = shown_[order_[i]];
+    leafAt_[spareWatches_[i].place] = i;
+  }
+  watches_.swap(spareWatches_);
+  leaves_.swap(spareLeaves_);
+  shown_.swap(spareShown_);
   seen_.assign(leaves_.size(), 0);
 }
 
@@ -120,7 +160,7 @@ int StaticTree::buildNode(uint32_t first, uint32_t count, int parent) {
   Vec3 lo(INFINITY), hi(-INFINITY), centresLo(INFINITY), centresHi(-INFINITY);
   float thinLo = INFINITY;
   for (uint32_t i = first; i < first + count; ++i) {
-    Leaf& l = leaves_[i];
+    Leaf& l = leaves_[order_[i]];
     l.node = index;
     lo = glm::min(lo, l.box.min());
     hi = glm::max(hi, l.box.max());
@@ -143,8 +183,8 @@ int StaticTree::buildNode(uint32_t first, uint32_t count, int parent) {
     const Vec3 spread = centresHi - centresLo;
     const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
     const uint32_t half = count / 2;
-    std::nth_element(leaves_.begin() + first, leaves_.begin() + first + half, leaves_.begin() + first + count,
-                     [axis](const Leaf& a, const Leaf& b) { return a.box.center[axis] < b.box.center[axis]; });
+    std::nth_element(order_.begin() + first, order_.begin() + first + half, order_.begin() + first + count,
+                     [&](uint32_t a, uint32_t b) { return leaves_[a].box.center[axis] < leaves_[b].box.center[axis]; });
     n.left = buildNode(first, half, index);
     n.right = buildNode(first + half, count - half, index);
   }
@@ -173,19 +213,18 @@ void StaticTree::down(int index, const CullView& view, uint8_t planes, DrawCount
     down(n.right, view, planes, counts);
     return;
   }
-  for (uint32_t i = n.first; i < n.first + n.count; ++i) lookAt(leaves_[i], seen_[i], view, !planes, counts);
+  for (uint32_t i = n.first; i < n.first + n.count; ++i) lookAt(i, view, !planes, counts);
 }
 
-void StaticTree::lookAt(Leaf& l, uint8_t& seen, const CullView& view, bool inFrustum, DrawCounts* counts) const {
-  if (!l.renderer || !(l.layerBit & view.cullingMask)) return;
+void StaticTree::lookAt(uint32_t leaf, const CullView& view, bool inFrustum, DrawCounts* counts) {
+  const Leaf& l = leaves_[leaf];
+  if (shown_[leaf] == kGone || !(l.layerBit & view.cullingMask)) return;
   if (!inFrustum && !view.frustum.intersects(l.box)) return;
-  seen = 1;
+  seen_[leaf] = 1;
   // What countDrawn (visibility.cpp) adds for a renderer in no group.
   if (!counts || !withinDrawDistance(view, l.box)) return;
   const Figures& f = l.round && drawnCoarse(view, l.box) ? l.coarse : l.fine;
-  counts->triangles += f.triangles;
-  counts->vertices += f.vertices;
-  counts->approxPolygons += f.approxPolygons;
+  add(*counts, f.triangles, f.vertices, f.approxPolygons);
 }
 
 bool StaticTree::countWhole(const Node& n, const CullView& view, DrawCounts& counts) {
@@ -202,19 +241,16 @@ bool StaticTree::countWhole(const Node& n, const CullView& view, DrawCounts& cou
   else if (n.thinHi < view.coarseBelow * near * (1 - kRoom))
     f = &n.coarse;
   if (!f) return false;
-  counts.triangles += f->triangles;
-  counts.vertices += f->vertices;
-  counts.approxPolygons += f->approxPolygons;
+  add(counts, f->triangles, f->vertices, f->approxPolygons);
   return true;
 }
 
 bool StaticTree::changes(std::vector<std::pair<Renderer*, bool>>& out) {
   const size_t before = out.size();
-  for (size_t i = 0; i < leaves_.size(); ++i) {
-    Leaf& l = leaves_[i];
-    if (!l.renderer || (seen_[i] != 0) == l.shown) continue;
-    l.shown = seen_[i] != 0;
-    out.emplace_back(l.renderer, l.shown);
+  for (size_t i = 0; i < shown_.size(); ++i) {
+    if (shown_[i] == kGone || seen_[i] == (shown_[i] == kShown)) continue;
+    shown_[i] = seen_[i] ? kShown : kHidden;
+    out.emplace_back(watches_[i].renderer, seen_[i] != 0);
   }
   return out.size() > before;
 }

@@ -32,18 +32,25 @@ class StaticTree {
   StaticTree(const StaticTree&) = delete;
   StaticTree& operator=(const StaticTree&) = delete;
 
-  // Whether `r` is a leaf now (the views' look decides it; the walk skips it).
-  static bool holds(const Renderer& r);
+  // The visibility system's list of renderers, by place: one more at the end; the one at `from`
+  // now at `to` (to <= from, closing gaps in order); the list cut to `size`.
+  void added() { leafAt_.push_back(kLoose); }
+  void moved(size_t from, size_t to);
+  void cut(size_t size) { leafAt_.resize(size); }
+  // Whether the renderer at `place` in the list is a leaf now (the views' look decides it; the
+  // walk skips it).
+  bool holds(size_t place) const { return leafAt_[place] != kLoose; }
+
   // Lets go of every leaf that moved or changed since it joined.
   void letGoOfChanged();
-  // Every so many calls, takes in the renderers of `all` that have stood still since the last
-  // time, and builds the tree again with them.
+  // Every so many calls, takes in the renderers of `all` (the list) that have stood still since
+  // the last time, and builds the tree again with them.
   void takeStill(const std::vector<Renderer*>& all);
-  // Lets go of `r` (going away).
-  void letGo(Renderer& r);
+  // Lets go of `r`, at `place` in the list (going away).
+  void letGo(size_t place);
 
-  // What `views` see of the leaves: which leaves any of them sees (seen()), and with `counts`
-  // what each draws of them, added to it.
+  // What `views` see of the leaves: which leaves any of them sees, and with `counts` what each
+  // draws of them, added to it.
   void look(const std::vector<CullView>& views, DrawCounts* counts);
   // Adds to `out` each leaf whose visible flag differs from what the last look() saw, with what
   // it saw, which the caller then sets; whether it added any.
@@ -52,6 +59,7 @@ class StaticTree {
   size_t leafCount() const { return leaves_.size() - gone_; }
 
  private:
+  static constexpr uint32_t kLoose = ~0u;
   struct Figures {
     int triangles = 0, vertices = 0, approxPolygons = 0;
     void add(const Figures& o, int sign = 1) {
@@ -60,17 +68,21 @@ class StaticTree {
       approxPolygons += sign * o.approxPolygons;
     }
   };
-  struct Leaf {
-    MeshRenderer* renderer = nullptr;  // nullptr once let go
+  // What a leaf was when it joined, checked every walk (apart from what the views read, so the
+  // check reads one line a leaf of its own).
+  struct Watch {
+    MeshRenderer* renderer = nullptr;
     const Transform* transform = nullptr;
     uint64_t stamp = 0;  // the transform stamp its world box was made at
-    Bounds box;          // its world box, as the renderer keeps it
-    // What it was when it joined.
     Vec3 center{0, 0, 0}, size{0, 0, 0};
     MeshKind mesh{};
     uint32_t layerBit = 0;
-    bool shown = false;  // its visible flag as the walk last set it
+    uint32_t place = 0;  // in the visibility system's list
     bool transparent = false, drawsNothing = false;
+  };
+  struct Leaf {
+    Bounds box;          // its world box, as the renderer keeps it
+    uint32_t layerBit = 0;
     bool round = false;  // solid, with a coarse mesh: the coarse rule applies
     float thinnest = 0;  // of the world box
     int node = -1;       // the lowest node holding it
@@ -86,26 +98,37 @@ class StaticTree {
     float thinLo = 0, thinHi = -1;  // the round leaves' thinnest half-sizes (thinHi < 0: none)
     Figures fine, coarse;
   };
+  // A leaf's visible flag as the walk last set it, or that it was let go.
+  enum Shown : uint8_t { kHidden, kShown, kGone };
 
-  static bool unchanged(const Leaf& l);
-  static bool joins(const Renderer& r, uint64_t since);
+  bool unchanged(const Watch& w, Shown shown) const;
+  bool joins(const Renderer& r, uint64_t since) const;
   void release(uint32_t leaf);
   void build(std::vector<MeshRenderer*>& renderers);
   int buildNode(uint32_t first, uint32_t count, int parent);
   // Goes down from `node` in `view`, the planes named by `planes` (Frustum::side) left to test.
   void down(int node, const CullView& view, uint8_t planes, DrawCounts* counts);
-  void lookAt(Leaf& l, uint8_t& seen, const CullView& view, bool inFrustum, DrawCounts* counts) const;
+  void lookAt(uint32_t leaf, const CullView& view, bool inFrustum, DrawCounts* counts);
   // Adds the whole node's drawing when its box settles the draw distance and the coarse rule
   // for every leaf; false when the leaves must be asked.
   static bool countWhole(const Node& n, const CullView& view, DrawCounts& counts);
 
+  // By leaf, in the tree's order (a node's leaves are a range).
+  std::vector<Watch> watches_;
   std::vector<Leaf> leaves_;
-  std::vector<uint8_t> seen_;  // by leaf, from the last look()
+  std::vector<uint8_t> seen_;  // from the last look()
+  std::vector<Shown> shown_;
   std::vector<Node> nodes_;
+  std::vector<uint32_t> leafAt_;  // by place in the visibility system's list: the leaf, or kLoose
   size_t gone_ = 0;  // leaves let go since the last build
   uint32_t calls_ = 0;
   uint64_t lastScan_ = 0;  // the transform stamp at the last look for still renderers
-  std::vector<MeshRenderer*> joining_;  // working storage of takeStill()
+  // Working storage of takeStill() and build().
+  std::vector<MeshRenderer*> joining_;
+  std::vector<uint32_t> order_;
+  std::vector<Watch> spareWatches_;
+  std::vector<Leaf> spareLeaves_;
+  std::vector<Shown> spareShown_;
 };
 
 }  // namespace vorn

@@ -72,7 +72,7 @@ class VisibilitySystem {
   mutable size_t gaps_ = 0;
   uint64_t layersRead_ = 0;  // GameObject::layerChangeCount() at the last readLayers()
   std::vector<Camera*> cameras_;
-  StaticTree still_;  // the renderers that stand still, decided a block at a time
+  mutable StaticTree still_;  // the renderers that stand still, decided a block at a time
   // Working storage of update(), kept so that a steady frame allocates nothing.
   mutable std::vector<Camera*> activeCameras_;
   std::vector<CullView> views_;
