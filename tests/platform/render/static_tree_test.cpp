@@ -140,7 +140,11 @@ class StillBlocks {
         expected.emplace_back(r, alone.at(r));
     }
     EXPECT_EQ(reports, expected) << what;
-    EXPECT_EQ(FrameDrawCounts::of(world).counts(), countedAlone()) << what;
+    // The frame's counts (made again after its reports when there were any, as the log hears
+    // them) and a count of its own.
+    const DrawCounts drawnAlone = countedAlone();
+    EXPECT_EQ(FrameDrawCounts::of(world).counts(), drawnAlone) << what;
+    EXPECT_EQ(FrameDrawCounts::predict(world), drawnAlone) << what;
   }
   size_t still() const { return VisibilitySystem::of(const_cast<World&>(world)).stillRenderers(); }
 
@@ -213,6 +217,10 @@ TEST(StaticTreeTest, ALeafThatChangesIsAnsweredForAsItIsNow) {
     const size_t before = fresh.still();
     ASSERT_GE(before, fresh.placed.size() - 8);
     c.apply(r, fresh.world);
+    // A count asked for between frames already sees the change.
+    if (!c.firstChecked) {
+      EXPECT_EQ(FrameDrawCounts::predict(fresh.world), fresh.countedAlone());
+    }
     for (int i = 0; i < c.firstChecked; ++i) fresh.frame();
     for (int i = 0; i < 80; ++i) fresh.frameAsAlone(std::string(c.what) + ", frame " + std::to_string(i));
     EXPECT_GE(fresh.still(), before - 1) << "the others stay in the tree";
