@@ -11,9 +11,6 @@ namespace vorn {
 
 namespace {
 
-// Still renderers are looked for every this many walks; one that joins has stood still at least
-// that long.
-constexpr uint32_t kScanEvery = 32;
 constexpr uint32_t kLeavesPerNode = 4;
 // Room for float rounding, relative to the figures compared: far more than a few float steps.
 constexpr float kRoom = 1e-5f;
@@ -34,7 +31,7 @@ void add(DrawCounts& counts, int triangles, int vertices, int approxPolygons) {
 
 void StaticTree::moved(size_t from, size_t to) {
   leafAt_[to] = leafAt_[from];
-  if (leafAt_[to] != kLoose) watches_[leafAt_[to]].place = static_cast<uint32_t>(to);
+  if (holds(to)) watches_[leafAt_[to]].place = static_cast<uint32_t>(to);
 }
 
 bool StaticTree::unchanged(const Watch& w, Shown shown) const {
@@ -63,7 +60,12 @@ void StaticTree::letGoOfChanged() {
 }
 
 void StaticTree::letGo(size_t place) {
-  if (holds(place)) release(leafAt_[place]);
+  if (holds(place)) {
+    release(leafAt_[place]);
+  } else if (leafAt_[place] == kWaiting) {
+    leafAt_[place] = kLoose;
+    --waiting_;
+  }
 }
 
 void StaticTree::release(uint32_t leaf) {
@@ -81,19 +83,32 @@ void StaticTree::release(uint32_t leaf) {
 
 bool StaticTree::joins(const Renderer& r, uint64_t since) const {
   // Its kept world box must be what bounds() would give now.
-  return !holds(r.listIndex_) && !r.group_ && r.isActiveAndEnabled() && r.boundsKept_ && r.asMeshRenderer() &&
+  return !r.group_ && r.isActiveAndEnabled() && r.boundsKept_ && r.asMeshRenderer() &&
          !r.transform().changedSince(std::min(since, r.boundsStamp_)) && r.localBounds().center == r.local_.center &&
          r.localBounds().extents == r.local_.extents;
 }
 
 void StaticTree::takeStill(const std::vector<Renderer*>& all) {
-  if (++calls_ % kScanEvery) return;
-  const uint64_t since = lastScan_;
-  lastScan_ = Transform::currentStamp();
+  // A slice a call, each renderer against the stamp of the last look at its slice, a round ago:
+  // a frame never pays for the whole list.
+  const uint32_t slice = calls_++ % kRound;
+  const uint64_t since = lookedAt_[slice];
+  lookedAt_[slice] = Transform::currentStamp();
+  for (size_t i = all.size() * slice / kRound; i < all.size() * (slice + 1) / kRound; ++i)
+    if (leafAt_[i] == kLoose && joins(*all[i], since)) {
+      leafAt_[i] = kWaiting;
+      ++waiting_;
+    }
+  // Built again at the end of a round where those waiting are a good share of the tree.
+  if (slice != kRound - 1 || !waiting_ || waiting_ < leafCount() / 16) return;
   joining_.clear();
-  for (Renderer* r : all)
-    if (r && joins(*r, since)) joining_.push_back(const_cast<MeshRenderer*>(r->asMeshRenderer()));
-  if (joining_.empty()) return;
+  for (size_t i = 0; i < all.size(); ++i)
+    if (leafAt_[i] == kWaiting) {
+      leafAt_[i] = kLoose;
+      // Its kept box may have been made again since.
+      if (joins(*all[i], UINT64_MAX)) joining_.push_back(const_cast<MeshRenderer*>(all[i]->asMeshRenderer()));
+    }
+  waiting_ = 0;
   for (uint32_t i = 0; i < watches_.size(); ++i)
     if (shown_[i] != kGone) joining_.push_back(watches_[i].renderer);
   build(joining_);

@@ -39,12 +39,13 @@ class StaticTree {
   void cut(size_t size) { leafAt_.resize(size); }
   // Whether the renderer at `place` in the list is a leaf now (the views' look decides it; the
   // walk skips it).
-  bool holds(size_t place) const { return leafAt_[place] != kLoose; }
+  bool holds(size_t place) const { return leafAt_[place] < kWaiting; }
 
   // Lets go of every leaf that moved or changed since it joined.
   void letGoOfChanged();
-  // Every so many calls, takes in the renderers of `all` (the list) that have stood still since
-  // the last time, and builds the tree again with them.
+  // Looks at a slice of `all` (the list) for renderers that stood still since the last look at
+  // it, the whole list in a round of calls; at the end of a round, when enough of them wait,
+  // builds the tree again with them.
   void takeStill(const std::vector<Renderer*>& all);
   // Lets go of `r`, at `place` in the list (going away).
   void letGo(size_t place);
@@ -59,7 +60,8 @@ class StaticTree {
   size_t leafCount() const { return leaves_.size() - gone_; }
 
  private:
-  static constexpr uint32_t kLoose = ~0u;
+  static constexpr uint32_t kLoose = ~0u, kWaiting = ~0u - 1;  // in leafAt_
+  static constexpr uint32_t kRound = 32;
   struct Figures {
     int triangles = 0, vertices = 0, approxPolygons = 0;
     void add(const Figures& o, int sign = 1) {
@@ -119,10 +121,12 @@ class StaticTree {
   std::vector<uint8_t> seen_;  // from the last look()
   std::vector<Shown> shown_;
   std::vector<Node> nodes_;
-  std::vector<uint32_t> leafAt_;  // by place in the visibility system's list: the leaf, or kLoose
+  // By place in the visibility system's list: the leaf, kWaiting to join, or kLoose.
+  std::vector<uint32_t> leafAt_;
+  size_t waiting_ = 0;
   size_t gone_ = 0;  // leaves let go since the last build
   uint32_t calls_ = 0;
-  uint64_t lastScan_ = 0;  // the transform stamp at the last look for still renderers
+  uint64_t lookedAt_[kRound] = {};  // the transform stamp at the last look at each slice
   // Working storage of takeStill() and build().
   std::vector<MeshRenderer*> joining_;
   std::vector<uint32_t> order_;

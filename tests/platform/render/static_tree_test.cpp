@@ -172,8 +172,7 @@ TEST(StaticTreeTest, EveryViewOfTheStillBlocksGivesWhatEachRenderersOwnTestGives
 }
 
 // One renderer of a block in view is changed in each way that changes what it shows: in the
-// frame it changes, and every frame after while it stands still again and rejoins, each answer
-// is the renderers' own.
+// frame it changes, and every frame after, each answer is the renderers' own.
 TEST(StaticTreeTest, ALeafThatChangesIsAnsweredForAsItIsNow) {
   struct Change {
     const char* what;
@@ -224,6 +223,36 @@ TEST(StaticTreeTest, ALeafThatChangesIsAnsweredForAsItIsNow) {
     for (int i = 0; i < c.firstChecked; ++i) fresh.frame();
     for (int i = 0; i < 80; ++i) fresh.frameAsAlone(std::string(c.what) + ", frame " + std::to_string(i));
     EXPECT_GE(fresh.still(), before - 1) << "the others stay in the tree";
+  }
+}
+
+// A block moved into view leaves the tree, and once still again joins it with the others (the
+// tree built again); moved back out, it leaves again; all after a renderer before them in the
+// list went away. Every frame's answers are the renderers'.
+TEST(StaticTreeTest, ABlockThatMovesLeavesAndOnceStillJoinsAgain) {
+  StillBlocks blocks;
+  blocks.standStill();
+  // One gone from early in the renderers' list: the others' places in it close up.
+  blocks.world.destroy(blocks.placed[0]->gameObject());
+  blocks.frame();
+  const size_t block = 10 * 8;  // the boxes beyond the draw distance
+  auto shift = [&](const Vec3& by) {
+    for (size_t i = block; i < block + 8; ++i) {
+      Transform& t = blocks.placed[i]->transform();
+      t.setPosition(t.position() + by);
+    }
+  };
+  const struct {
+    const char* what;
+    Vec3 by;
+  } moves[] = {{"into view", {0, 0, -45}}, {"on, near the right edge", {6, 0, 0}}, {"back out", {-6, 0, 45}}};
+  for (const auto& m : moves) {
+    const size_t before = blocks.still();
+    shift(m.by);
+    blocks.frameAsAlone(std::string(m.what) + ", the frame it moves");
+    EXPECT_EQ(blocks.still(), before - 8) << m.what;
+    for (int i = 0; i < 80; ++i) blocks.frameAsAlone(std::string(m.what) + ", frame " + std::to_string(i));
+    EXPECT_GE(blocks.still(), before) << m.what << ": joined again";
   }
 }
 
