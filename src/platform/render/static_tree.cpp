@@ -114,6 +114,24 @@ void StaticTree::takeStill(const std::vector<Renderer*>& all) {
   build(joining_);
 }
 
+void StaticTree::added(size_t listCapacity) {
+  // Room for the whole list as it grows, so that building the tree allocates in no frame the
+  // list itself does not.
+  if (leafAt_.capacity() < listCapacity) reserve(listCapacity);
+  leafAt_.push_back(kLoose);
+}
+
+void StaticTree::reserve(size_t leaves) {
+  leafAt_.reserve(leaves);
+  joining_.reserve(leaves);
+  watches_.reserve(leaves);
+  leaves_.reserve(leaves);
+  shown_.reserve(leaves);
+  seen_.reserve(leaves);
+  order_.reserve(leaves);
+  nodes_.reserve(leaves);  // a node holds at least two leaves: fewer nodes than leaves
+}
+
 void StaticTree::build(std::vector<MeshRenderer*>& renderers) {
   watches_.clear();
   leaves_.clear();
@@ -148,19 +166,26 @@ void StaticTree::build(std::vector<MeshRenderer*>& renderers) {
   order_.resize(leaves_.size());
   for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
   if (!leaves_.empty()) buildNode(0, static_cast<uint32_t>(leaves_.size()), -1);
-  // Into the tree's order (through spare lists kept from build to build).
-  spareWatches_.resize(watches_.size());
-  spareLeaves_.resize(leaves_.size());
-  spareShown_.resize(shown_.size());
-  for (uint32_t i = 0; i < order_.size(); ++i) {
-    spareWatches_[i] = watches_[order_[i]];
-    spareLeaves_[i] = leaves_[order_[i]];
-    spareShown_[i] = shown_[order_[i]];
-    leafAt_[spareWatches_[i].place] = i;
+  // Into the tree's order in place, a cycle of the order at a time: the leaf at `i` is the one
+  // that was at order_[i].
+  for (uint32_t start = 0; start < order_.size(); ++start) {
+    if (order_[start] == start) continue;
+    const Watch watch = watches_[start];
+    const Leaf leaf = leaves_[start];
+    const Shown shown = shown_[start];
+    uint32_t at = start;
+    for (uint32_t from = order_[at]; from != start; at = from, from = order_[at]) {
+      watches_[at] = watches_[from];
+      leaves_[at] = leaves_[from];
+      shown_[at] = shown_[from];
+      order_[at] = at;
+    }
+    watches_[at] = watch;
+    leaves_[at] = leaf;
+    shown_[at] = shown;
+    order_[at] = at;
   }
-  watches_.swap(spareWatches_);
-  leaves_.swap(spareLeaves_);
-  shown_.swap(spareShown_);
+  for (uint32_t i = 0; i < watches_.size(); ++i) leafAt_[watches_[i].place] = i;
   seen_.assign(leaves_.size(), 0);
 }
 

@@ -32,9 +32,10 @@ class StaticTree {
   StaticTree(const StaticTree&) = delete;
   StaticTree& operator=(const StaticTree&) = delete;
 
-  // The visibility system's list of renderers, by place: one more at the end; the one at `from`
-  // now at `to` (to <= from, closing gaps in order); the list cut to `size`.
-  void added() { leafAt_.push_back(kLoose); }
+  // The visibility system's list of renderers, by place: one more at the end, the list's
+  // capacity now `listCapacity`; the one at `from` now at `to` (to <= from, closing gaps in
+  // order); the list cut to `size`.
+  void added(size_t listCapacity);
   void moved(size_t from, size_t to);
   void cut(size_t size) { leafAt_.resize(size); }
   // Whether the renderer at `place` in the list is a leaf now (the views' look decides it; the
@@ -106,6 +107,7 @@ class StaticTree {
   bool unchanged(const Watch& w, Shown shown) const;
   bool joins(const Renderer& r, uint64_t since) const;
   void release(uint32_t leaf);
+  void reserve(size_t leaves);
   void build(std::vector<MeshRenderer*>& renderers);
   int buildNode(uint32_t first, uint32_t count, int parent);
   // Goes down from `node` in `view`, the planes named by `planes` (Frustum::side) left to test.
@@ -130,9 +132,6 @@ class StaticTree {
   // Working storage of takeStill() and build().
   std::vector<MeshRenderer*> joining_;
   std::vector<uint32_t> order_;
-  std::vector<Watch> spareWatches_;
-  std::vector<Leaf> spareLeaves_;
-  std::vector<Shown> spareShown_;
 };
 
 }  // namespace vorn

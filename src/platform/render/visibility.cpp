@@ -34,7 +34,7 @@ void VisibilitySystem::add(Renderer& r) {
   r.listIndex_ = static_cast<uint32_t>(renderers_.size());
   r.layerBit_ = layerBit(r.gameObject().layer());
   renderers_.push_back(&r);
-  still_.added();
+  still_.added(renderers_.capacity());
 }
 
 void VisibilitySystem::remove(Renderer& r) {
