@@ -2,9 +2,9 @@
 // block of a city with one box test instead of one test per renderer.
 //
 // A renderer joins once it has not moved for a while, belongs to no cull group and takes part
-// (enabled, on an active object). Each frame, before the views look, every leaf is checked
+// (enabled, on an active object). Each walk, before the views look, every leaf is checked
 // against what it was when it joined (its transform and those above it, its mesh, centre and
-// size, its layer, its group, its colour's class); one that changed is let go and tested on its
+// size, its layer, its group, its colour's class, its visible flag); one that changed is let go and tested on its
 // own again, and may join again once still. A node wholly inside a view sees all its leaves
 // without their bounds; wholly outside, none; only nodes that cross a plane go down. For the
 // headless draw counts a node keeps the sums of its leaves' fine and coarse meshes, used where

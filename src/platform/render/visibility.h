@@ -1,7 +1,8 @@
 // The visibility system: the registry of renderers and cameras, and the once-a-frame test of
 // every renderer's world bounds against every active camera's frustum. While the headless draw
 // counts are wanted, the same walk counts what each camera draws, so each renderer's bounds and
-// each group's sphere are asked once per view a frame.
+// each group's sphere are asked once per view a frame. The renderers that stand still are
+// decided a block at a time by a tree of boxes (static_tree.h).
 #pragma once
 #include <vector>
 
