@@ -1,5 +1,7 @@
 #include "platform/render/frustum.h"
 
+#include <cmath>
+
 namespace vorn {
 
 Frustum::Frustum(const Mat4& m) {
@@ -38,6 +40,20 @@ Frustum::Side Frustum::side(const Sphere& s) const {
     if (d - s.inner < 0) inside = false;
   }
   return inside ? Side::Inside : Side::Crossing;
+}
+
+Frustum::Side Frustum::side(const Bounds& b, uint8_t& planes) const {
+  for (size_t i = 0; i < planes_.size(); ++i) {
+    if (!(planes & (1u << i))) continue;
+    const Vec4& p = planes_[i];
+    const Vec3 n(p);
+    const float along = glm::dot(n, b.center), reach = glm::dot(glm::abs(n), b.extents);
+    const float room = 1e-5f * (std::abs(along) + std::abs(p.w) + reach) + 1e-6f;
+    const float d = along + p.w;
+    if (d + reach + room < 0) return Side::Outside;
+    if (d - reach - room >= 0) planes &= static_cast<uint8_t>(~(1u << i));
+  }
+  return planes ? Side::Crossing : Side::Inside;
 }
 
 }  // namespace vorn

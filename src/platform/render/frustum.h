@@ -27,6 +27,12 @@ class Frustum {
   // every one (all beyond one plane); Crossing: it depends on the box.
   enum class Side : uint8_t { Outside, Inside, Crossing };
   Side side(const Sphere& s) const;
+  // Inside: intersects() is true of every box within `b`; Outside: false of every one; with
+  // room for float rounding, so a box near a plane is Crossing. Only the planes with their bit
+  // set in `planes` are tested (a box within one wholly inside a plane is inside it too), and
+  // those `b` is wholly inside of are cleared.
+  static constexpr uint8_t kAllPlanes = 63;
+  Side side(const Bounds& b, uint8_t& planes) const;
 
  private:
   std::array<Vec4, 6> planes_{};  // xyz normal (inward), w distance

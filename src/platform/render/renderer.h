@@ -55,6 +55,7 @@ class Renderer : public Component {
  private:
   friend class VisibilitySystem;
   friend class CullGroup;
+  friend class StaticTree;
   friend void cullTogether(GameObject& root);
   bool visible_ = false;
   mutable bool boundsKept_ = false;

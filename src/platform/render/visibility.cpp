@@ -36,10 +36,12 @@ void VisibilitySystem::add(Renderer& r) {
   r.listIndex_ = static_cast<uint32_t>(renderers_.size());
   r.layerBit_ = layerBit(r.gameObject().layer());
   renderers_.push_back(&r);
+  still_.added(renderers_.capacity());
 }
 
 void VisibilitySystem::remove(Renderer& r) {
   if (r.listIndex_ >= renderers_.size() || renderers_[r.listIndex_] != &r) return;
+  still_.letGo(r.listIndex_);
   renderers_[r.listIndex_] = nullptr;
   ++gaps_;
 }
@@ -47,12 +49,14 @@ void VisibilitySystem::remove(Renderer& r) {
 void VisibilitySystem::closeGaps() const {
   if (!gaps_) return;
   size_t n = 0;
-  for (Renderer* r : renderers_)
-    if (r) {
+  for (size_t i = 0; i < renderers_.size(); ++i)
+    if (Renderer* r = renderers_[i]) {
       r->listIndex_ = static_cast<uint32_t>(n);
+      still_.moved(i, n);
       renderers_[n++] = r;
     }
   renderers_.resize(n);
+  still_.cut(n);
   gaps_ = 0;
 }
 void VisibilitySystem::remove(Camera& c) { std::erase(cameras_, &c); }
@@ -91,9 +95,11 @@ DrawCounts VisibilitySystem::count(const RenderSettings& settings) {
   takeViews(&settings);
   DrawCounts counts;
   readLayers();
+  still_.letGoOfChanged();
+  still_.look(views_, &counts);
   const uint64_t pass = CullGroup::beginPass();
-  for (Renderer* r : renderers())
-    if (const MeshRenderer* mr = counted(*r)) look(*r, mr, pass, &counts);
+  for (size_t i = 0; i < renderers().size(); ++i)
+    if (const MeshRenderer* mr = still_.holds(i) ? nullptr : counted(*renderers_[i])) look(*mr, mr, pass, &counts);
   return counts;
 }
 
@@ -109,11 +115,18 @@ bool VisibilitySystem::walk(DrawCounts* counts) {
   std::vector<std::pair<Renderer*, bool>>& changes = *changeList;
   closeGaps();
   readLayers();
+  still_.letGoOfChanged();
+  still_.takeStill(renderers_);
+  still_.look(views_, counts);
   const uint64_t pass = CullGroup::beginPass();
-  for (Renderer* r : renderers_) {
+  for (size_t i = 0; i < renderers_.size(); ++i) {
+    if (still_.holds(i)) continue;
+    Renderer* r = renderers_[i];
     const bool seen = look(*r, counts ? counted(*r) : nullptr, pass, counts);
     if (seen != r->visible_) changes.emplace_back(r, seen);
   }
+  if (still_.changes(changes))
+    std::sort(changes.begin(), changes.end(), [](auto& a, auto& b) { return a.first->listIndex_ < b.first->listIndex_; });
   bool acted = false;
   for (auto& [r, seen] : changes) {
     r->visible_ = seen;

@@ -1,7 +1,8 @@
 // The visibility system: the registry of renderers and cameras, and the once-a-frame test of
 // every renderer's world bounds against every active camera's frustum. While the headless draw
 // counts are wanted, the same walk counts what each camera draws, so each renderer's bounds and
-// each group's sphere are asked once per view a frame.
+// each group's sphere are asked once per view a frame. The renderers that stand still are
+// decided a block at a time by a tree of boxes (static_tree.h).
 #pragma once
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/core/fwd.h"
 #include "platform/render/culling.h"
 #include "platform/render/frustum.h"
+#include "platform/render/static_tree.h"
 
 namespace vorn {
 
@@ -43,6 +45,8 @@ class VisibilitySystem {
 
   // Active and enabled cameras, lowest depth first (refreshed by each call).
   const std::vector<Camera*>& activeCameras() const;
+  // How many renderers the tree of those that stand still decides now (tests watch it).
+  size_t stillRenderers() const { return still_.leafCount(); }
   // Every live renderer (registration order).
   const std::vector<Renderer*>& renderers() const {
     closeGaps();
@@ -69,6 +73,7 @@ class VisibilitySystem {
   mutable size_t gaps_ = 0;
   uint64_t layersRead_ = 0;  // GameObject::layerChangeCount() at the last readLayers()
   std::vector<Camera*> cameras_;
+  mutable StaticTree still_;  // the renderers that stand still, decided a block at a time
   // Working storage of update(), kept so that a steady frame allocates nothing.
   mutable std::vector<Camera*> activeCameras_;
   std::vector<CullView> views_;
