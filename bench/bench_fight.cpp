@@ -14,6 +14,7 @@
 #include "game/combat/thunder_clap.h"
 #include "game/enemies/enemy_manager.h"
 #include "game/traversal/grappling_gun.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "game/enemies/enemy_movement.h"
 #include "game/shared/button_manager.h"
@@ -31,15 +32,29 @@ constexpr int kGang = 20;
 
 void makeImmortal(GameObject& body) { body.getComponent<HealthScript>()->health = 1e9f; }
 
-// `n` thugs in rings around the hero, 20 to the first ring at 9 m, each further ring 2 m out
-// holding as many more as its length allows.
+// Whether a thug standing at `foot` has room: nothing solid where its body would be, above a
+// kerb's height. A thug placed inside a building falls through its floor and spends the fight
+// under the ground.
+bool clearSpot(testing::GameWorld& g, const Vec3& foot) {
+  Physics& physics = *g.world.service<Physics>();
+  for (float y : {0.75f, 1.25f, 1.75f})
+    if (physics.checkSphere(foot + Vec3(0, y, 0), 0.35f, kDefaultQueryMask, QueryTriggers::Ignore)) return false;
+  return true;
+}
+
+// `n` thugs in rings around the hero, 20 places to the first ring at 9 m, each further ring 2 m
+// out holding as many more as its length allows; a place with no room is left empty and its
+// thug goes to the next ring.
 void placeGang(testing::GameWorld& g, int n) {
   float radius = 9;
-  for (int placed = 0; placed < n; radius += 2) {
-    int ring = std::min(n - placed, static_cast<int>(kGang * radius / 9));
-    for (int i = 0; i < ring; ++i, ++placed) {
+  for (int placed = 0; placed < n && radius < 500; radius += 2) {
+    const int ring = std::min(n - placed, static_cast<int>(kGang * radius / 9));
+    for (int i = 0; i < ring; ++i) {
       float a = float(i) / float(ring) * 2 * math::kPi;
-      g.world.instantiate(content::kThugTemplate, Vec3(std::sin(a) * radius, 0, std::cos(a) * radius));
+      const Vec3 foot(std::sin(a) * radius, 0, std::cos(a) * radius);
+      if (!clearSpot(g, foot)) continue;
+      g.world.instantiate(content::kThugTemplate, foot);
+      ++placed;
     }
   }
 }
@@ -84,11 +99,15 @@ void fight(benchmark::State& state, testing::GameWorld& g) {
   g.world.removeStage(after);
   state.counters["visibilityUs"] = std::chrono::duration<double, std::micro>(inStage).count() / std::max(frame, 1);
   allocs.report(state);
-  int attacking = 0;
-  for (GameObject* m : g.world.findAllWithTag("Enemy"))
-    attacking += m->transform().parent()->gameObject().getComponent<EnemyMovement>()->attacking();
+  int attacking = 0, belowGround = 0;
+  for (GameObject* m : g.world.findAllWithTag("Enemy")) {
+    const Transform& body = *m->transform().parent();
+    attacking += body.gameObject().getComponent<EnemyMovement>()->attacking();
+    belowGround += body.position().y < -0.5f;
+  }
   state.counters["enemies"] = double(g.world.findAllWithTag("Enemy").size());
   state.counters["attacking"] = attacking;
+  state.counters["belowGround"] = belowGround;
   state.counters["objects"] = double(g.world.objectCount());
 }
 
