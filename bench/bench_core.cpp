@@ -1,5 +1,5 @@
-// Engine core costs: a frame over many live components, template copies made and destroyed, and
-// a crowd of rigs turned, posed and asked for their world matrices.
+// Engine core costs: a frame over many live components, the walks over every object, template
+// copies made and destroyed, and a crowd of rigs turned, posed and asked for their world matrices.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -29,6 +29,56 @@ void BM_FrameOverObjects(benchmark::State& state) {
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOverObjects)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The walks a frame makes over a city of ~12,000 objects (blocks of buildings with parts, one
+// object in 60 a tagged thug): listing every object as the statistics overlay does when the
+// hierarchy changed (0), and finding the nearest tagged one as a blow picks its target (1).
+void BM_WalkOverEveryObject(benchmark::State& state) {
+  Log::setEcho(false);
+  World world;
+  int made = 0;
+  for (int block = 0; block < 300; ++block) {
+    GameObject& b = world.createObject("Block");
+    ++made;
+    for (int part = 0; part < 13; ++part) {
+      GameObject& p = world.createObject("Part", &b.transform());
+      p.transform().setLocalPosition(Vec3(float(part), 0, float(block)));
+      for (int piece = 0; piece < 2; ++piece, made += 1)
+        if ((made + piece) % 60 == 0) world.createObject("Thug", &p.transform()).setTag("Enemy");
+        else world.createObject("Piece", &p.transform());
+      ++made;
+    }
+  }
+  world.step(0.016f);
+  std::vector<ObjectRef> listed;
+  const Vec3 here(150, 0, 6);
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      listed.clear();
+      world.visit([&](GameObject& o) {
+        listed.push_back(o.ref());
+        return true;
+      });
+      benchmark::DoNotOptimize(listed.data());
+    } else {
+      GameObject* best = nullptr;
+      float bestDist = 1e30f;
+      world.forEachWithTag("Enemy", [&](GameObject& o) {
+        const float d = math::distance(here, o.transform().position());
+        if (d < bestDist) {
+          bestDist = d;
+          best = &o;
+        }
+        return true;
+      });
+      benchmark::DoNotOptimize(best);
+    }
+  }
+  state.counters["objects"] = double(world.objectCount());
+  state.counters["ns_per_object"] = benchmark::Counter(static_cast<double>(world.objectCount()) * state.iterations(),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WalkOverEveryObject)->ArgName("nearestTagged")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_CopyAndDestroyTemplates(benchmark::State& state) {
   Log::setEcho(false);

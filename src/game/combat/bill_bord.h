@@ -19,6 +19,10 @@ class BillBord : public Component {
  private:
   ObjectRef cam;
   Ref<Slider> slider;
+  // The latest way turned toward and the turn it gave (kept across frames, not saved).
+  bool aimed_ = false;
+  Vec3 aimedAlong_{0, 0, 0};
+  Quat aim_{1, 0, 0, 0};
 };
 
 }  // namespace vorn

@@ -66,7 +66,7 @@ void Logo::update() {
     listedAt_ = world().hierarchyVersion();
     allObjects.clear();
     world().visit([this](GameObject& o) {
-      allObjects.push_back(&o);
+      allObjects.push_back(o.ref());
       return true;
     });
   }

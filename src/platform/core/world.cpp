@@ -228,20 +228,6 @@ void World::flushDestroyed() {
 
 // ---------------------------------------------------------------- finding
 
-void World::visit(const std::function<bool(GameObject&)>& fn) const {
-  // Explicit stack: deep hierarchies must not blow the call stack.
-  Scratch<GameObject*> stackList(visitStack_);
-  std::vector<GameObject*>& stack = *stackList;
-  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    if (!fn(*o)) return;
-    auto& ch = o->transform_.children_;
-    for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
-  }
-}
-
 GameObject* World::find(std::string_view name) const {
   GameObject* found = nullptr;
   visit([&](GameObject& o) {

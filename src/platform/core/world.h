@@ -31,6 +31,7 @@
 #include "platform/core/name_table.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
+#include "platform/core/scratch.h"
 #include "platform/core/string_hash.h"
 #include "platform/core/tags.h"
 #include "platform/core/time.h"
@@ -89,8 +90,22 @@ class World {
     });
     return found;
   }
-  // Depth-first over every object; `fn` returns false to stop.
-  void visit(const std::function<bool(GameObject&)>& fn) const;
+  // Depth-first over every object; `fn` returns false to stop. In the header so the walks over
+  // a city of thousands call `fn` directly rather than through a std::function.
+  template <class F>
+  void visit(F&& fn) const {
+    // Explicit stack: deep hierarchies must not blow the call stack.
+    Scratch<GameObject*> stackList(visitStack_);
+    std::vector<GameObject*>& stack = *stackList;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      if (!fn(*o)) return;
+      auto& ch = o->transform_.children_;
+      for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
+    }
+  }
 
   // --- templates and resources ---
   void registerTemplate(std::string name, TemplateBuilder builder);
