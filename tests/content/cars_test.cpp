@@ -14,7 +14,13 @@
 #include "game/traffic/wheel_spin.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/culling.h"
+#include "platform/render/draw_counts.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
+#include "platform/render/visibility.h"
 
 namespace vorn {
 namespace {
@@ -102,6 +108,66 @@ TEST(Cars, EveryCarLiesInsideTheRoomItsMarkerWatches) {
       Vec3 in = glm::normalize(at - prev);
       ASSERT_TRUE(inside(placed(at - in * (halfLength + trigger), in), room)) << path << " arriving at " << i;
     }
+  }
+}
+
+// A car is culled as one: wherever it stands round the view's edges, near, far, turned, with its
+// wheels rolling, each of its renderers' flags and the frame's draw counts are what each
+// renderer's own bounds give (its round parts drawn coarse or fine together).
+TEST(Cars, ACarSeenFromAnywhereShowsWhatEachOfItsPartsOwnBoundsShow) {
+  testing::GameWorld g;
+  RenderSettings::of(g.world).fog = true;
+  RenderSettings::of(g.world).fogStart = 20;
+  RenderSettings::of(g.world).fogEnd = 60;
+  Camera& camera = g.world.createObject("Eye").addComponent<Camera>();
+  camera.transform().setPosition({0, 1.6f, 0});
+  camera.transform().setEulerAngles({8, 0, 0});  // looking a little down the road ahead
+  FrameDrawCounts::of(g.world).watch();
+  const CullView view = [&] {
+    g.world.step(testing::kFrame);
+    return cullViewOf(camera, RenderSettings::of(g.world));
+  }();
+  // Each drive is swept in small steps, so a car crosses every edge a part at a time.
+  struct Drive {
+    const char* what;
+    Vec3 from, to;
+  };
+  const Drive drives[] = {
+      {"up the road, the wheels turning coarse", {0, 0, 3}, {1, 0, 30}},
+      {"across the left edge", {-16, 0, 9}, {-2, 0, 9}},
+      {"across the right edge", {3, 0, 14}, {18, 0, 14}},
+      {"across the bottom edge", {0, 0, -1}, {0, 0, 5}},
+      {"past the eye", {-6, 0, 0.5f}, {6, 0, 0.5f}},
+      {"behind", {-5, 0, -8}, {5, 0, -3}},
+      {"across the draw distance", {0, 0, 55}, {0, 0, 70}},
+      {"across the top edge", {0, 4, 25}, {0, 14, 25}},
+  };
+  for (const char* path : WaveSystem::kCarTemplates) {
+    GameObject* car = g.world.instantiate(path, Vec3(0), math::kIdentity);
+    ASSERT_NE(car, nullptr);
+    car->getComponent<PedAI>()->setEnabled(false);  // stays where it is put
+    const std::vector<MeshRenderer*> parts = car->getComponentsInChildren<MeshRenderer>();
+    for (const Drive& drive : drives)
+      for (int step = 0; step <= 30; ++step) {
+        const float heading = 37.0f * step;
+        car->transform().setPositionAndRotation(glm::mix(drive.from, drive.to, step / 30.0f), math::euler(0, heading, 0));
+        for (const ObjectRef& w : car->getComponent<WheelSpin>()->wheels)
+          w->transform().setLocalEulerAngles(Vec3(heading * 3, 0, 90));
+        g.world.step(testing::kFrame);
+        const std::string what = std::string(path) + " " + drive.what + ", step " + std::to_string(step);
+        // The car is all there is: its parts, each by its own bounds, are the frame's counts.
+        DrawCounts alone;
+        for (MeshRenderer* p : parts) {
+          ASSERT_EQ(p->isVisible(), view.frustum.intersects(p->bounds())) << what << ": " << p->gameObject().name();
+          if (!takesPart(*p) || !keeps(view, p->bounds(), layerBit(p->gameObject().layer()))) continue;
+          const MeshData& m = builtinMesh(p->mesh, !p->isTransparent() && drawnCoarse(view, *p, p->bounds()));
+          alone = {alone.triangles + m.triangleCount(), alone.vertices + m.vertexCount(),
+                   alone.approxPolygons + m.vertexCount() / 3};
+        }
+        ASSERT_EQ(FrameDrawCounts::of(g.world).counts(), alone) << what;
+      }
+    g.world.destroy(*car);
+    g.world.step(testing::kFrame);  // gone before the next one is looked at
   }
 }
 

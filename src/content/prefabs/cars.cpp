@@ -9,6 +9,7 @@
 #include "platform/core/core.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/cull_group.h"
 #include "platform/render/renderer.h"
 
 namespace vorn::content {
@@ -71,7 +72,12 @@ class CarKit {
         spin_->wheels.push_back(w.ref());
       }
   }
-  GameObject& done() { return root_; }
+  // The body and its wheels move as one every frame: one sphere round the whole vehicle decides
+  // all its parts, instead of each part making its own world box to be tested alone.
+  GameObject& done() {
+    cullTogether(root_);
+    return root_;
+  }
 
  private:
   void mesh(MeshKind kind, Vec3 center, Vec3 size, Color c, bool shadows) {
