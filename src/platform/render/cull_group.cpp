@@ -119,10 +119,11 @@ bool CullGroup::measure() {
     linksAt_ = 0;
   }
 
-  // How far each link's space reaches from the root: its offset, then its largest scale on
-  // everything below (rotations never lengthen anything). With no transform set anywhere since
-  // the last pass (the visibility stage, then the draw counts), they stand as they were.
-  const bool linksKept = linksAt_ != 0 && linksAt_ == Transform::currentStamp();
+  // How far each link's space reaches from the centre: its offset, then its largest scale on
+  // everything below (rotations never lengthen anything). They stand as they were while no
+  // position or scale below the centre changed: the animation only turns the bones.
+  const Transform& centre = *nodes_[centre_].transform;
+  const bool linksKept = linksAt_ != 0 && centre.lengthsStamp() <= linksAt_;
   linksAt_ = Transform::currentStamp();
   // In a crowd each link and each member is a cache miss of its own: ask for them all at once
   // rather than one after the other.
@@ -153,24 +154,27 @@ bool CullGroup::measure() {
   for (Member& m : members_) {
     Renderer& r = *m.renderer;
     const Bounds local = r.localBounds();
-    if (local.center != m.center || local.extents != m.extents) {
+    const bool reshaped = local.center != m.center || local.extents != m.extents;
+    if (reshaped) {
       m.center = local.center;
       m.extents = local.extents;
       m.a = glm::length(m.center);
       m.b = glm::length(m.extents);
       m.thinnest = std::min({m.extents.x, m.extents.y, m.extents.z});
     }
-    const Node& n = nodes_[m.node];
-    const float a = n.offset + n.stretch * m.a;
-    inner = std::max(inner, a);
-    // A world box is the box round the turned box, which reaches sqrt(3) times the turned box's
-    // radius from its centre.
-    r.groupReach_ = a;
-    r.groupOuter_ = a + kSqrt3 * n.stretch * m.b;
+    // With its links and its own bounds as they were, a member reaches as far as it did.
+    if (reshaped || !linksKept) {
+      const Node& n = nodes_[m.node];
+      // A world box is the box round the turned box, which reaches sqrt(3) times the turned
+      // box's radius from its centre.
+      r.groupReach_ = n.offset + n.stretch * m.a;
+      r.groupOuter_ = r.groupReach_ + kSqrt3 * n.stretch * m.b;
+      m.thick = n.stretch * m.thinnest;
+    }
+    inner = std::max(inner, r.groupReach_);
     outer = std::max(outer, r.groupOuter_);
-    if (m.mesh && hasCoarseMesh(m.mesh->mesh)) roundThick_ = std::max(roundThick_, n.stretch * m.thinnest);
+    if (m.mesh && hasCoarseMesh(m.mesh->mesh)) roundThick_ = std::max(roundThick_, m.thick);
   }
-  const Transform& centre = *nodes_[centre_].transform;
   // A point of the centre's space is stretched into the world by at most the largest scale of
   // each transform up the chain.
   stretch_ = 1;

@@ -86,13 +86,14 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
     Vec3 center{0, 0, 0}, extents{-1, -1, -1};  // the local bounds `a`, `b` and `thinnest` were made of
     float a = 0, b = 0;                         // their lengths
     float thinnest = 0;                         // the smallest extent
+    float thick = 0;  // thinnest in the centre's space, as last measured
   };
 
   ObjectRef root_;
   std::vector<Member> members_;
   std::vector<Node> nodes_;
   uint64_t builtAt_ = 0;  // the root's departure stamp the chains were made at
-  uint64_t linksAt_ = 0;  // the transform stamp the nodes' offsets were made at
+  uint64_t linksAt_ = 0;  // the transform stamp the nodes' offsets (and members' reaches) were made at
   // The sphere's centre: the lowest node above every member (a rig's hips, not its feet).
   int centre_ = 0;
   uint64_t pass_ = 0;
