@@ -31,7 +31,7 @@ CullGroup::CullGroup(GameObject& root) : root_(&root) {}
 
 uint64_t CullGroup::beginPass() { return ++gPass; }
 
-Frustum::Side CullGroup::side(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view) {
+Frustum::Side CullGroup::side(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view, uint8_t& planes) {
   if (pass != pass_) {
     // Letting members go may drop the last hold on this group: keep it for this call.
     std::shared_ptr<CullGroup> keep = shared_from_this();
@@ -44,18 +44,20 @@ Frustum::Side CullGroup::side(const Renderer& r, const Frustum& frustum, uint64_
   Frustum::Side whole;
   const uint8_t bit = static_cast<uint8_t>(1u << view);
   if (view >= kKeptViews) {
-    whole = frustum.side(sphere_);
+    whole = frustum.side(sphere_, planes);
   } else {
     if (!(known_ & bit)) {
-      sides_[view] = frustum.side(sphere_);
+      crossed_[view] = Frustum::kAllPlanes;
+      sides_[view] = frustum.side(sphere_, crossed_[view]);
       known_ |= bit;
     }
     whole = sides_[view];
+    planes = crossed_[view];
   }
   if (whole != Frustum::Side::Crossing) return whole;
   // The group crosses the view's edge: the member's own sphere about the same centre, much
-  // smaller, may still lie wholly on one side.
-  return frustum.side({sphere_.center, reachOf(r), stretch_ * r.groupOuter_ + slack_});
+  // smaller, may still lie wholly on one side of the planes the group crosses.
+  return frustum.side({sphere_.center, reachOf(r), stretch_ * r.groupOuter_ + slack_}, planes);
 }
 
 void CullGroup::letGo(Renderer& r) {
@@ -190,8 +192,9 @@ bool CullGroup::measure() {
   return true;
 }
 
-Frustum::Side CullGroup::sideOf(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view) {
-  return r.group_ ? r.group_->side(r, frustum, pass, view) : Frustum::Side::Crossing;
+Frustum::Side CullGroup::sideOf(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view,
+                                 uint8_t& planes) {
+  return r.group_ ? r.group_->side(r, frustum, pass, view, planes) : Frustum::Side::Crossing;
 }
 
 const CullGroup* CullGroup::answering(const Renderer& r) {
