@@ -57,7 +57,19 @@ Frustum::Side CullGroup::side(const Renderer& r, const Frustum& frustum, uint64_
   if (whole != Frustum::Side::Crossing) return whole;
   // The group crosses the view's edge: the member's own sphere about the same centre, much
   // smaller, may still lie wholly on one side of the planes the group crosses.
-  return frustum.side({sphere_.center, reachOf(r), stretch_ * r.groupOuter_ + slack_}, planes);
+  const Frustum::Side own = frustum.side({sphere_.center, reachOf(r), stretch_ * r.groupOuter_ + slack_}, planes);
+  return own == Frustum::Side::Crossing ? sideAboutOrigin(r, frustum, planes) : own;
+}
+
+// A sphere about the member's own origin, which its link's matrix gives: far smaller than one
+// about the centre, and it needs no matrix of the member's own nor its world box.
+Frustum::Side CullGroup::sideAboutOrigin(const Renderer& r, const Frustum& frustum, uint8_t& planes) const {
+  const auto m = std::find_if(members_.begin(), members_.end(), [&](const Member& x) { return x.renderer == &r; });
+  // Only a member below the centre has its lengths measured from a link of the group.
+  if (m == members_.end() || m->node <= centre_) return Frustum::Side::Crossing;
+  const float stretch = stretch_ * nodes_[m->node].stretch;
+  const float reach = stretch * m->a;
+  return frustum.side({r.transform().position(), reach + slack_, reach + kSqrt3 * stretch * m->b + slack_}, planes);
 }
 
 void CullGroup::letGo(Renderer& r) {

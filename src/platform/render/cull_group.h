@@ -65,6 +65,8 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
   void letGo(Renderer& r);
   // `r`'s group while it answers for `r` (measured in this pass, its root alive), else nullptr.
   static const CullGroup* answering(const Renderer& r);
+  // How member `r` stands where its sphere about the centre crosses the planes in `planes`.
+  Frustum::Side sideAboutOrigin(const Renderer& r, const Frustum& frustum, uint8_t& planes) const;
   // How far the centre of member `r`'s bounds can be from the sphere's centre.
   float reachOf(const Renderer& r) const;
   // A member going away (its destructor).
