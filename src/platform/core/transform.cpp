@@ -65,6 +65,10 @@ void Transform::noteDeparture() {
   for (Transform* t = this; t; t = t->parent_) t->departureStamp_ = stamp;
 }
 
+void Transform::noteLengths() {
+  for (Transform* t = parent_; t; t = t->parent_) t->lengthsStamp_ = stamp_;
+}
+
 // A kept matrix is only ever below kept ones: a dirty transform's whole subtree is dirty, so the
 // marking stops where it finds one.
 void Transform::markDirty() {
@@ -176,20 +180,25 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     localScale_ = Vec3(div(world.scale.x, ps.x), div(world.scale.y, ps.y), div(world.scale.z, ps.z));
   }
   touch();
+  noteLengths();  // what arrives below a transform counts as a change of its lengths
   owner_->propagateActive(parent ? parent->owner_->activeInHierarchy() : true);
 }
 
 void Transform::setLocalPosition(const Vec3& p) {
+  const bool moved = p != localPosition_;
   localPosition_ = p;
   touch();
+  if (moved) noteLengths();
 }
 void Transform::setLocalRotation(const Quat& q) {
   localRotation_ = glm::normalize(q);
   touch();
 }
 void Transform::setLocalScale(const Vec3& s) {
+  const bool stretched = s != localScale_;
   localScale_ = s;
   touch();
+  if (stretched) noteLengths();
 }
 
 math::Pose Transform::worldPose() const {
@@ -230,8 +239,7 @@ const Mat4& Transform::localToWorldMatrix() const {
 }
 
 void Transform::setPosition(const Vec3& p) {
-  localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
-  touch();
+  setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p);
 }
 
 void Transform::setRotation(const Quat& q) {

@@ -90,6 +90,10 @@ class Transform {
   // Changes whenever an object leaves this transform's subtree (re-parented away or destroyed),
   // so what is kept about the chains below it holds while this does.
   uint64_t departureStamp() const { return departureStamp_; }
+  // The stamp of the newest set that changed the local position or scale of a transform below
+  // this one (not its own, and never a rotation), so lengths kept along the chains below hold
+  // while this does: an animated rig turns its bones every frame but does not stretch them.
+  uint64_t lengthsStamp() const { return lengthsStamp_; }
 
   // A watcher stays on until taken off, at the latest before this transform goes.
   void watch(TransformWatcher& w);
@@ -110,6 +114,9 @@ class Transform {
   void collectWatchers(std::vector<TransformWatcher*>& out) const;
   // A child left: this transform and every ancestor take a new departure stamp.
   void noteDeparture();
+  // A position or scale here changed: every transform above takes this one's stamp as its
+  // lengthsStamp.
+  void noteLengths();
   // Brings the kept world matrix and the newest stamp up the chain up to date.
   void refresh() const;
 
@@ -125,6 +132,7 @@ class Transform {
   uint64_t stamp_ = 0;
   mutable uint64_t worldStamp_ = 0;  // the newest stamp of this transform and its ancestors
   uint64_t departureStamp_ = 0;
+  uint64_t lengthsStamp_ = 0;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};

@@ -31,7 +31,7 @@ CullGroup::CullGroup(GameObject& root) : root_(&root) {}
 
 uint64_t CullGroup::beginPass() { return ++gPass; }
 
-Frustum::Side CullGroup::side(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view) {
+Frustum::Side CullGroup::side(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view, uint8_t& planes) {
   if (pass != pass_) {
     // Letting members go may drop the last hold on this group: keep it for this call.
     std::shared_ptr<CullGroup> keep = shared_from_this();
@@ -44,18 +44,32 @@ Frustum::Side CullGroup::side(const Renderer& r, const Frustum& frustum, uint64_
   Frustum::Side whole;
   const uint8_t bit = static_cast<uint8_t>(1u << view);
   if (view >= kKeptViews) {
-    whole = frustum.side(sphere_);
+    whole = frustum.side(sphere_, planes);
   } else {
     if (!(known_ & bit)) {
-      sides_[view] = frustum.side(sphere_);
+      crossed_[view] = Frustum::kAllPlanes;
+      sides_[view] = frustum.side(sphere_, crossed_[view]);
       known_ |= bit;
     }
     whole = sides_[view];
+    planes = crossed_[view];
   }
   if (whole != Frustum::Side::Crossing) return whole;
   // The group crosses the view's edge: the member's own sphere about the same centre, much
-  // smaller, may still lie wholly on one side.
-  return frustum.side({sphere_.center, reachOf(r), stretch_ * r.groupOuter_ + slack_});
+  // smaller, may still lie wholly on one side of the planes the group crosses.
+  const Frustum::Side own = frustum.side({sphere_.center, reachOf(r), stretch_ * r.groupOuter_ + slack_}, planes);
+  return own == Frustum::Side::Crossing ? sideAboutOrigin(r, frustum, planes) : own;
+}
+
+// A sphere about the member's own origin, which its link's matrix gives: far smaller than one
+// about the centre, and it needs no matrix of the member's own nor its world box.
+Frustum::Side CullGroup::sideAboutOrigin(const Renderer& r, const Frustum& frustum, uint8_t& planes) const {
+  const auto m = std::find_if(members_.begin(), members_.end(), [&](const Member& x) { return x.renderer == &r; });
+  // Only a member below the centre has its lengths measured from a link of the group.
+  if (m == members_.end() || m->node <= centre_) return Frustum::Side::Crossing;
+  const float stretch = stretch_ * nodes_[m->node].stretch;
+  const float reach = stretch * m->a;
+  return frustum.side({r.transform().position(), reach + slack_, reach + kSqrt3 * stretch * m->b + slack_}, planes);
 }
 
 void CullGroup::letGo(Renderer& r) {
@@ -119,10 +133,11 @@ bool CullGroup::measure() {
     linksAt_ = 0;
   }
 
-  // How far each link's space reaches from the root: its offset, then its largest scale on
-  // everything below (rotations never lengthen anything). With no transform set anywhere since
-  // the last pass (the visibility stage, then the draw counts), they stand as they were.
-  const bool linksKept = linksAt_ != 0 && linksAt_ == Transform::currentStamp();
+  // How far each link's space reaches from the centre: its offset, then its largest scale on
+  // everything below (rotations never lengthen anything). They stand as they were while no
+  // position or scale below the centre changed: the animation only turns the bones.
+  const Transform& centre = *nodes_[centre_].transform;
+  const bool linksKept = linksAt_ != 0 && centre.lengthsStamp() <= linksAt_;
   linksAt_ = Transform::currentStamp();
   // In a crowd each link and each member is a cache miss of its own: ask for them all at once
   // rather than one after the other.
@@ -153,24 +168,27 @@ bool CullGroup::measure() {
   for (Member& m : members_) {
     Renderer& r = *m.renderer;
     const Bounds local = r.localBounds();
-    if (local.center != m.center || local.extents != m.extents) {
+    const bool reshaped = local.center != m.center || local.extents != m.extents;
+    if (reshaped) {
       m.center = local.center;
       m.extents = local.extents;
       m.a = glm::length(m.center);
       m.b = glm::length(m.extents);
       m.thinnest = std::min({m.extents.x, m.extents.y, m.extents.z});
     }
-    const Node& n = nodes_[m.node];
-    const float a = n.offset + n.stretch * m.a;
-    inner = std::max(inner, a);
-    // A world box is the box round the turned box, which reaches sqrt(3) times the turned box's
-    // radius from its centre.
-    r.groupReach_ = a;
-    r.groupOuter_ = a + kSqrt3 * n.stretch * m.b;
+    // With its links and its own bounds as they were, a member reaches as far as it did.
+    if (reshaped || !linksKept) {
+      const Node& n = nodes_[m.node];
+      // A world box is the box round the turned box, which reaches sqrt(3) times the turned
+      // box's radius from its centre.
+      r.groupReach_ = n.offset + n.stretch * m.a;
+      r.groupOuter_ = r.groupReach_ + kSqrt3 * n.stretch * m.b;
+      m.thick = n.stretch * m.thinnest;
+    }
+    inner = std::max(inner, r.groupReach_);
     outer = std::max(outer, r.groupOuter_);
-    if (m.mesh && hasCoarseMesh(m.mesh->mesh)) roundThick_ = std::max(roundThick_, n.stretch * m.thinnest);
+    if (m.mesh && hasCoarseMesh(m.mesh->mesh)) roundThick_ = std::max(roundThick_, m.thick);
   }
-  const Transform& centre = *nodes_[centre_].transform;
   // A point of the centre's space is stretched into the world by at most the largest scale of
   // each transform up the chain.
   stretch_ = 1;
@@ -186,8 +204,9 @@ bool CullGroup::measure() {
   return true;
 }
 
-Frustum::Side CullGroup::sideOf(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view) {
-  return r.group_ ? r.group_->side(r, frustum, pass, view) : Frustum::Side::Crossing;
+Frustum::Side CullGroup::sideOf(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view,
+                                 uint8_t& planes) {
+  return r.group_ ? r.group_->side(r, frustum, pass, view, planes) : Frustum::Side::Crossing;
 }
 
 const CullGroup* CullGroup::answering(const Renderer& r) {

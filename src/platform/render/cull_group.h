@@ -34,9 +34,10 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
 
   // A new pass of tests (each pass asks each group's sphere at most once).
   static uint64_t beginPass();
-  // Inside or Outside when `r`'s group answers for it; else Crossing (its own bounds decide);
-  // `view` numbers the pass' views.
-  static Frustum::Side sideOf(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view);
+  // Inside or Outside when `r`'s group answers for it; else Crossing (its own bounds decide,
+  // against the planes left in `planes`, which starts as Frustum::kAllPlanes); `view` numbers
+  // the pass' views.
+  static Frustum::Side sideOf(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view, uint8_t& planes);
   // Whether `r`'s group, as measured in this pass, holds the centre of `r`'s bounds within
   // `distance` of `eye` (false with no group).
   static bool centreWithin(const Renderer& r, const Vec3& eye, float distance);
@@ -47,8 +48,10 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
   static std::optional<bool> drawsCoarse(const Renderer& r, const Vec3& eye, float coarseBelow);
   // How the group's member `r` stands in `frustum`, the pass' view number `view`: as the whole
   // group does, or, where the group crosses the view's edge, as `r`'s own sphere does (Crossing
-  // once `r` is found moved out from under the root).
-  Frustum::Side side(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view);
+  // once `r` is found moved out from under the root). Where Crossing, `planes` keeps only the
+  // planes `r`'s own bounds must still be tested against: a group at the foot of the picture
+  // crosses just the bottom plane, and every member is inside the other five.
+  Frustum::Side side(const Renderer& r, const Frustum& frustum, uint64_t pass, size_t view, uint8_t& planes);
 
  private:
   friend void cullTogether(GameObject& root);
@@ -62,6 +65,8 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
   void letGo(Renderer& r);
   // `r`'s group while it answers for `r` (measured in this pass, its root alive), else nullptr.
   static const CullGroup* answering(const Renderer& r);
+  // How member `r` stands where its sphere about the centre crosses the planes in `planes`.
+  Frustum::Side sideAboutOrigin(const Renderer& r, const Frustum& frustum, uint8_t& planes) const;
   // How far the centre of member `r`'s bounds can be from the sphere's centre.
   float reachOf(const Renderer& r) const;
   // A member going away (its destructor).
@@ -86,13 +91,14 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
     Vec3 center{0, 0, 0}, extents{-1, -1, -1};  // the local bounds `a`, `b` and `thinnest` were made of
     float a = 0, b = 0;                         // their lengths
     float thinnest = 0;                         // the smallest extent
+    float thick = 0;  // thinnest in the centre's space, as last measured
   };
 
   ObjectRef root_;
   std::vector<Member> members_;
   std::vector<Node> nodes_;
   uint64_t builtAt_ = 0;  // the root's departure stamp the chains were made at
-  uint64_t linksAt_ = 0;  // the transform stamp the nodes' offsets were made at
+  uint64_t linksAt_ = 0;  // the transform stamp the nodes' offsets (and members' reaches) were made at
   // The sphere's centre: the lowest node above every member (a rig's hips, not its feet).
   int centre_ = 0;
   uint64_t pass_ = 0;
@@ -105,6 +111,7 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
   float roundThick_ = -1;
   static constexpr size_t kKeptViews = 4;
   Frustum::Side sides_[kKeptViews]{};
+  uint8_t crossed_[kKeptViews]{};  // the planes the sphere crosses in each view of sides_
   uint8_t known_ = 0;  // bit per view of sides_ made in this pass
 };
 

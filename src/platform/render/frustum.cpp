@@ -1,5 +1,6 @@
 #include "platform/render/frustum.h"
 
+#include <bit>
 #include <cmath>
 
 namespace vorn {
@@ -16,8 +17,9 @@ Frustum::Frustum(const Mat4& m) {
   }
 }
 
-bool Frustum::intersects(const Bounds& b) const {
-  for (const Vec4& p : planes_) {
+bool Frustum::intersects(const Bounds& b, uint8_t planes) const {
+  for (unsigned left = planes; left; left &= left - 1) {
+    const Vec4& p = planes_[std::countr_zero(left)];
     Vec3 n(p);
     // Distance of the box corner furthest along the plane normal.
     float reach = glm::dot(glm::abs(n), b.extents);
@@ -32,14 +34,15 @@ bool Frustum::contains(const Vec3& pt) const {
   return true;
 }
 
-Frustum::Side Frustum::side(const Sphere& s) const {
-  bool inside = true;
-  for (const Vec4& p : planes_) {
+Frustum::Side Frustum::side(const Sphere& s, uint8_t& planes) const {
+  for (unsigned left = planes; left; left &= left - 1) {
+    const unsigned i = std::countr_zero(left);
+    const Vec4& p = planes_[i];
     const float d = glm::dot(Vec3(p), s.center) + p.w;
     if (d + s.outer < 0) return Side::Outside;
-    if (d - s.inner < 0) inside = false;
+    if (d - s.inner >= 0) planes &= static_cast<uint8_t>(~(1u << i));
   }
-  return inside ? Side::Inside : Side::Crossing;
+  return planes ? Side::Crossing : Side::Inside;
 }
 
 Frustum::Side Frustum::side(const Bounds& b, uint8_t& planes) const {

@@ -199,8 +199,9 @@ bool VisibilitySystem::look(const Renderer& r, const MeshRenderer* mr, uint64_t 
   for (size_t i = 0; i < views_.size() && (mr || !seen); ++i) {
     const CullView& view = views_[i];
     if (!(view.cullingMask & bit)) continue;
-    const Frustum::Side side = CullGroup::sideOf(r, view.frustum, pass, i);
-    const bool in = side == Frustum::Side::Crossing ? view.frustum.intersects(bounds()) : side == Frustum::Side::Inside;
+    uint8_t planes = Frustum::kAllPlanes;
+    const Frustum::Side side = CullGroup::sideOf(r, view.frustum, pass, i, planes);
+    const bool in = side == Frustum::Side::Crossing ? view.frustum.intersects(bounds(), planes) : side == Frustum::Side::Inside;
     seen = seen || in;
     if (mr && in) countDrawn(*mr, view, side, bounds, *counts);
   }

@@ -3,6 +3,7 @@
 // for each group's round parts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "platform/core/core.h"
@@ -181,6 +182,42 @@ TEST_F(CullGroupTest, ABarTurnedToTheCameraWithItsFillChangingIsSeenJustWhereIts
       expectAsAlone(std::string(c.what) + " at step " + std::to_string(step));
       if (HasFailure()) return;
     }
+}
+
+// A rig standing still in the middle of the view, a part at the end of a chain (or the chain
+// below a link) pushed out of the view one small step a frame, each way a length can change,
+// while nothing else moves: the group notices every change, however deep below its centre, and
+// each renderer is seen just when its own bounds say so.
+TEST_F(CullGroupTest, ALengthChangedDeepInAStillRigIsSeenAtOnce) {
+  rig->transform().setPosition({0, -0.5f, 12});
+  Transform& last = *bones[3];
+  Transform& part = parts[0]->transform();
+  struct Case {
+    const char* what;
+    std::function<void(float)> push;  // how far out, from 0
+  } cases[] = {
+      {"the last link moved right", [&](float d) { last.setLocalPosition({d, -0.3f, 0}); }},
+      {"the last link put down in the world", [&](float d) { last.setPosition({0.2f, -d, 12}); }},
+      {"a link stretched", [&](float d) { bones[1]->setLocalScale(Vec3(1 + d)); }},
+      {"a part moved down on its link", [&](float d) { part.setLocalPosition({0.05f, -d, 0.02f}); }},
+      {"a part grown on its link", [&](float d) { part.setLocalScale(Vec3(0.2f + d)); }},
+      {"a box's centre moved right", [&](float d) { parts[3]->center = {d, 0, 0}; }},
+  };
+  for (const Case& c : cases) {
+    const Vec3 lastAt = last.localPosition(), partAt = part.localPosition(), partSize = part.localScale();
+    const Vec3 linkSize = bones[1]->localScale();
+    for (float d = 0; d < 24; d += 0.05f) {
+      c.push(d);
+      frame();
+      expectAsAlone(std::string(c.what) + " by " + std::to_string(d));
+      if (HasFailure()) return;
+    }
+    last.setLocalPosition(lastAt);
+    part.setLocalPosition(partAt);
+    part.setLocalScale(partSize);
+    bones[1]->setLocalScale(linkSize);
+    parts[3]->center = Vec3(0);
+  }
 }
 
 // Taken away from the camera square on, shrunk, squashed, grown and turned, a ball and a capsule
