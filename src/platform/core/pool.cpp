@@ -1,5 +1,6 @@
 #include "platform/core/pool.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <new>
@@ -10,7 +11,7 @@ namespace {
 constexpr std::size_t kGranule = 16;
 constexpr std::size_t kSmallClasses = 64;  // 16-byte steps below 1 KiB, carved from chunks
 constexpr std::size_t kSmallLimit = kSmallClasses * kGranule;
-constexpr std::size_t kLargest = 64 * 1024;  // powers of two from 1 KiB to here, one block at a time
+constexpr std::size_t kLargest = 64 * 1024;  // powers of two from 1 KiB to here
 constexpr std::size_t kClasses = kSmallClasses + std::countr_zero(kLargest) - std::countr_zero(kSmallLimit) + 1;
 constexpr std::size_t kChunkBytes = 64 * 1024;
 constexpr std::size_t kHeap = kClasses;  // larger blocks go to malloc and back
@@ -48,7 +49,9 @@ void push(std::size_t cls, void* p) {
 }
 
 void refill(std::size_t cls, std::size_t block) {
-  const std::size_t bytes = block < kSmallLimit ? kChunkBytes : block;
+  // Blocks up to a chunk's size are carved from a chunk too: a kind of object that comes and goes
+  // (a car's list of parts) then reaches a new count without a trip to malloc each time.
+  const std::size_t bytes = std::max(kChunkBytes, block);
   // On a cache line, so are the blocks of a size that is a multiple of 64 (GameObject's).
   char* chunk = static_cast<char*>(std::aligned_alloc(64, bytes));
   if (!chunk) throw std::bad_alloc();
