@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "platform/core/object.h"
 #include "platform/render/mesh.h"
@@ -19,8 +18,11 @@ float largest(const Vec3& v) { return std::max({std::abs(v.x), std::abs(v.y), st
 }  // namespace
 
 void cullTogether(GameObject& root) {
-  auto group = std::make_shared<CullGroup>(root);
-  for (Renderer* r : root.getComponentsInChildren<Renderer>(true)) {
+  auto group = std::allocate_shared<CullGroup>(PoolAllocator<CullGroup>{}, root);
+  static std::vector<Renderer*> found;  // kept, so that a car made in a frame allocates nothing
+  root.getComponentsInChildren(found, true);
+  group->members_.reserve(found.size());
+  for (Renderer* r : found) {
     if (r->group_) r->group_->forget(*r);  // the innermost group made last wins
     group->members_.push_back({r, r->asMeshRenderer(), -1});
     r->group_ = group;
@@ -84,24 +86,28 @@ void CullGroup::rebuild(const GameObject& root) {
   builtAt_ = root.transform().departureStamp();
   nodes_.clear();
   nodes_.push_back({&root.transform(), -1});
-  std::unordered_map<const Transform*, int> index{{&root.transform(), 0}};
-  std::vector<const Transform*> chain;
+  // The node of a transform already on a chain, or -1 (a group holds a few dozen).
+  auto index = [&](const Transform* t) {
+    for (size_t i = 0; i < nodes_.size(); ++i)
+      if (nodes_[i].transform == t) return static_cast<int>(i);
+    return -1;
+  };
+  static std::vector<const Transform*> chain;  // kept between calls: no allocation in a frame
   std::erase_if(members_, [&](Member& m) {
     chain.clear();
     const Transform* t = &m.renderer->transform();
-    for (; t && !index.count(t); t = t->parent()) chain.push_back(t);
+    for (; t && index(t) < 0; t = t->parent()) chain.push_back(t);
     if (!t) {
       letGo(*m.renderer);  // moved out from under the root
       return true;
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
       const Transform* c = *it;
-      index[c] = static_cast<int>(nodes_.size());
-      const int parent = index.at(c->parent());
+      const int parent = index(c->parent());
       nodes_.push_back({c, parent});
       ++nodes_[parent].children;
     }
-    m.node = index.at(&m.renderer->transform());
+    m.node = index(&m.renderer->transform());
     nodes_[m.node].holdsMember = true;
     return false;
   });

@@ -17,6 +17,7 @@
 #include "platform/core/component.h"
 #include "platform/core/fwd.h"
 #include "platform/core/handle.h"
+#include "platform/core/pool.h"
 #include "platform/render/frustum.h"
 
 namespace vorn {
@@ -95,8 +96,9 @@ class CullGroup : public std::enable_shared_from_this<CullGroup> {
   };
 
   ObjectRef root_;
-  std::vector<Member> members_;
-  std::vector<Node> nodes_;
+  // From the pools: traffic makes and drops groups as cars come and go, in steady frames.
+  std::vector<Member, PoolAllocator<Member>> members_;
+  std::vector<Node, PoolAllocator<Node>> nodes_;
   uint64_t builtAt_ = 0;  // the root's departure stamp the chains were made at
   uint64_t linksAt_ = 0;  // the transform stamp the nodes' offsets (and members' reaches) were made at
   // The sphere's centre: the lowest node above every member (a rig's hips, not its feet).
