@@ -2,13 +2,31 @@
 
 #include <memory>
 
+#include <array>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/world.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "platform/render/visibility.h"
 
 namespace vorn {
+
+const DrawCounts& oneDraw(MeshKind kind, bool coarse) {
+  static const auto table = [] {
+    std::array<std::array<DrawCounts, 2>, std::size(kMeshKindNames)> t;
+    for (size_t k = 0; k < t.size(); ++k)
+      for (bool c : {false, true}) {
+        const MeshData& mesh = builtinMesh(static_cast<MeshKind>(k), c);
+        t[k][c] = {mesh.triangleCount(), mesh.vertexCount(), mesh.vertexCount() / 3};
+      }
+    return t;
+  }();
+  return table[static_cast<size_t>(kind)][coarse];
+}
 
 FrameDrawCounts& FrameDrawCounts::of(World& world) {
   if (auto* c = world.service<FrameDrawCounts>()) return *c;

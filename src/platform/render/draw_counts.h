@@ -9,12 +9,30 @@
 
 namespace vorn {
 
+enum class MeshKind;
+
 struct DrawCounts {
   int triangles = 0;       // of the meshes drawn (index count / 3 each)
   int vertices = 0;        // of the meshes drawn
   int approxPolygons = 0;  // each mesh's vertex count / 3, summed
   bool operator==(const DrawCounts&) const = default;
+  DrawCounts& operator+=(const DrawCounts& o) {
+    triangles += o.triangles;
+    vertices += o.vertices;
+    approxPolygons += o.approxPolygons;
+    return *this;
+  }
+  DrawCounts& operator-=(const DrawCounts& o) {
+    triangles -= o.triangles;
+    vertices -= o.vertices;
+    approxPolygons -= o.approxPolygons;
+    return *this;
+  }
 };
+
+// What one draw of a built-in mesh (its coarse form when `coarse`) adds to the counts, read off
+// the meshes once: a crowd's frame counts thousands of draws.
+const DrawCounts& oneDraw(MeshKind kind, bool coarse);
 
 class FrameDrawCounts {
  public:

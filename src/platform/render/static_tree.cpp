@@ -21,12 +21,6 @@ float nearest(const Bounds& b, const Vec3& eye) {
 }
 float furthest(const Bounds& b, const Vec3& eye) { return glm::length(glm::abs(eye - b.center) + b.extents); }
 
-void add(DrawCounts& counts, int triangles, int vertices, int approxPolygons) {
-  counts.triangles += triangles;
-  counts.vertices += vertices;
-  counts.approxPolygons += approxPolygons;
-}
-
 }  // namespace
 
 void StaticTree::moved(size_t from, size_t to) {
@@ -75,8 +69,8 @@ void StaticTree::release(uint32_t leaf) {
   // The boxes and layers above stay as they were: they still hold every leaf left.
   const Leaf& l = leaves_[leaf];
   for (int n = l.node; n >= 0; n = nodes_[n].parent) {
-    nodes_[n].fine.add(l.fine, -1);
-    nodes_[n].coarse.add(l.coarse, -1);
+    nodes_[n].fine -= l.fine;
+    nodes_[n].coarse -= l.coarse;
     --nodes_[n].live;
   }
 }
@@ -156,10 +150,8 @@ void StaticTree::build(std::vector<MeshRenderer*>& renderers) {
     l.round = hasCoarseMesh(r->mesh) && !w.transparent;
     l.thinnest = std::min({l.box.extents.x, l.box.extents.y, l.box.extents.z});
     if (!w.drawsNothing) {
-      const MeshData& fine = builtinMesh(r->mesh, false);
-      const MeshData& coarse = builtinMesh(r->mesh, l.round);
-      l.fine = {fine.triangleCount(), fine.vertexCount(), fine.vertexCount() / 3};
-      l.coarse = {coarse.triangleCount(), coarse.vertexCount(), coarse.vertexCount() / 3};
+      l.fine = oneDraw(r->mesh, false);
+      l.coarse = oneDraw(r->mesh, l.round);
     }
     shown_.push_back(r->visible_ ? kShown : kHidden);
   }
@@ -212,8 +204,8 @@ int StaticTree::buildNode(uint32_t first, uint32_t count, int parent) {
       thinLo = std::min(thinLo, l.thinnest);
       n.thinHi = std::max(n.thinHi, l.thinnest);
     }
-    n.fine.add(l.fine);
-    n.coarse.add(l.coarse);
+    n.fine += l.fine;
+    n.coarse += l.coarse;
   }
   n.thinLo = n.thinHi < 0 ? 0 : thinLo;
   n.box = Bounds::fromMinMax(lo, hi);
@@ -263,8 +255,7 @@ void StaticTree::lookAt(uint32_t leaf, const CullView& view, bool inFrustum, Dra
   seen_[leaf] = 1;
   // What countDrawn (visibility.cpp) adds for a renderer in no group.
   if (!counts || !withinDrawDistance(view, l.box)) return;
-  const Figures& f = l.round && drawnCoarse(view, l.box) ? l.coarse : l.fine;
-  add(*counts, f.triangles, f.vertices, f.approxPolygons);
+  *counts += l.round && drawnCoarse(view, l.box) ? l.coarse : l.fine;
 }
 
 bool StaticTree::countWhole(const Node& n, const CullView& view, DrawCounts& counts) {
@@ -275,13 +266,13 @@ bool StaticTree::countWhole(const Node& n, const CullView& view, DrawCounts& cou
   if (far + kRoom * far > view.drawDistance) return false;
   // A round leaf is coarse where its thinnest half-size is below coarseBelow times its
   // centre's distance, which lies between `near` and `far`.
-  const Figures* f = nullptr;
+  const DrawCounts* f = nullptr;
   if (n.thinHi < 0 || n.thinLo >= view.coarseBelow * far * (1 + kRoom))
     f = &n.fine;
   else if (n.thinHi < view.coarseBelow * near * (1 - kRoom))
     f = &n.coarse;
   if (!f) return false;
-  add(counts, f->triangles, f->vertices, f->approxPolygons);
+  counts += *f;
   return true;
 }
 

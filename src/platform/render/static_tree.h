@@ -63,14 +63,6 @@ class StaticTree {
  private:
   static constexpr uint32_t kLoose = ~0u, kWaiting = ~0u - 1;  // in leafAt_
   static constexpr uint32_t kRound = 32;
-  struct Figures {
-    int triangles = 0, vertices = 0, approxPolygons = 0;
-    void add(const Figures& o, int sign = 1) {
-      triangles += sign * o.triangles;
-      vertices += sign * o.vertices;
-      approxPolygons += sign * o.approxPolygons;
-    }
-  };
   // What a leaf was when it joined, checked every walk (apart from what the views read, so the
   // check reads one line a leaf of its own).
   struct Watch {
@@ -89,7 +81,7 @@ class StaticTree {
     bool round = false;  // solid, with a coarse mesh: the coarse rule applies
     float thinnest = 0;  // of the world box
     int node = -1;       // the lowest node holding it
-    Figures fine, coarse;  // what drawing it adds, fine and under the coarse rule
+    DrawCounts fine, coarse;  // what drawing it adds, fine and under the coarse rule
   };
   struct Node {
     Bounds box;  // round every leaf's box, with room for rounding
@@ -99,7 +91,7 @@ class StaticTree {
     int live = 0;         // leaves not let go
     float reach = 0;      // the longest leaf extents' length
     float thinLo = 0, thinHi = -1;  // the round leaves' thinnest half-sizes (thinHi < 0: none)
-    Figures fine, coarse;
+    DrawCounts fine, coarse;
   };
   // A leaf's visible flag as the walk last set it, or that it was let go.
   enum Shown : uint8_t { kHidden, kShown, kGone };

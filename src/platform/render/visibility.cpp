@@ -1,8 +1,6 @@
 #include "platform/render/visibility.h"
 
 #include <algorithm>
-#include <array>
-#include <iterator>
 #include <memory>
 
 #include "platform/core/object.h"
@@ -155,21 +153,6 @@ class BoundsOnce {
   bool known_ = false;
 };
 
-// What one draw of a built-in mesh adds to the counts, read off the meshes once: a crowd's frame
-// counts thousands of draws.
-const DrawCounts& oneDraw(MeshKind kind, bool coarse) {
-  static const auto table = [] {
-    std::array<std::array<DrawCounts, 2>, std::size(kMeshKindNames)> t;
-    for (size_t k = 0; k < t.size(); ++k)
-      for (bool c : {false, true}) {
-        const MeshData& mesh = builtinMesh(static_cast<MeshKind>(k), c);
-        t[k][c] = {mesh.triangleCount(), mesh.vertexCount(), mesh.vertexCount() / 3};
-      }
-    return t;
-  }();
-  return table[static_cast<size_t>(kind)][coarse];
-}
-
 // What `view` draws of `mr`, which is in its frustum (by its group's answer `side`, or by its own
 // bounds when Crossing): keeps()' draw distance and drawnCoarse(), answered by the group where it
 // can be, so a member of a group wholly in view and near enough is decided without its bounds
@@ -182,10 +165,7 @@ void countDrawn(const MeshRenderer& mr, const CullView& view, Frustum::Side side
   // Glass is drawn far to near mesh by mesh, never coarse. A character's parts turn coarse
   // together, as its group says, without their bounds.
   const bool coarse = hasCoarseMesh(mr.mesh) && !mr.isTransparent() && drawnCoarse(view, mr, bounds);
-  const DrawCounts& one = oneDraw(mr.mesh, coarse);
-  out.triangles += one.triangles;
-  out.vertices += one.vertices;
-  out.approxPolygons += one.approxPolygons;
+  out += oneDraw(mr.mesh, coarse);
 }
 
 }  // namespace
