@@ -46,8 +46,8 @@ Frustum::Side Frustum::side(const Sphere& s, uint8_t& planes) const {
 }
 
 Frustum::Side Frustum::side(const Bounds& b, uint8_t& planes) const {
-  for (size_t i = 0; i < planes_.size(); ++i) {
-    if (!(planes & (1u << i))) continue;
+  for (unsigned left = planes; left; left &= left - 1) {
+    const unsigned i = std::countr_zero(left);
     const Vec4& p = planes_[i];
     const Vec3 n(p);
     const float along = glm::dot(n, b.center), reach = glm::dot(glm::abs(n), b.extents);
